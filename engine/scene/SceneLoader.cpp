@@ -1,0 +1,31 @@
+#include "engine/scene/SceneLoader.h"
+
+namespace carousel {
+
+void SceneLoader::Register(const std::string& name, SceneRecipe recipe) {
+    recipes.emplace(name, std::move(recipe));
+}
+
+void SceneLoader::LoadAsync(const std::string& name) {
+    loading = &recipes.at(name);
+    prepared = 0;
+}
+
+float SceneLoader::Progress() const {
+    if (!loading || prepared == loading->preparations.size())
+        return 1;
+    return static_cast<float>(prepared) / static_cast<float>(loading->preparations.size());
+}
+
+void SceneLoader::Step() {
+    if (!loading)
+        return;
+    if (prepared < loading->preparations.size()) {
+        loading->preparations[prepared++]();
+        return;
+    }
+    scene.Clear();
+    std::exchange(loading, nullptr)->build();
+}
+
+} // namespace carousel
