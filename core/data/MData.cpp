@@ -1,0 +1,80 @@
+#include "core/data/MData.h"
+
+#include "core/levels/LevelJson.h"
+
+namespace carousel {
+namespace {
+
+constexpr const char* kLevelsKey = "Levels";
+constexpr int kStartingMoney = 250;
+constexpr int kStartingSlots = 4;
+
+/// The built-in table ends by going round its five hardest levels.
+constexpr int kRotationLength = 5;
+
+/// The level that follows the first `count` of a table.
+template <class Table>
+Level ContinueRotation(const Table& table, int count) {
+    Level level = table[count >= kRotationLength ? count - kRotationLength : count - 1];
+    level.ID = count;
+    return level;
+}
+
+} // namespace
+
+void MData::Awake(const Assets& assets, const GameSettings& gameSettings) {
+    DisposableGroup& group = lifetimeDisposables;
+    BindIntRP(group, CountBuySlots, "CountBuySlots", kStartingSlots, false, kNotNegative);
+    BindIntRP(group, Money, "Money", kStartingMoney, false, kNotNegative);
+    BindIntRP(group, CurrentLevel, "CurrentLevel", 0, false, {0, kHighestLevel});
+    BindIntRP(group, TutorialStep, "TutorialStep", 0, false, {0, kTutorialFinished});
+    BindBoolRP(group, SoundValue, "SoundValue", true, false);
+    BindBoolRP(group, MusicValue, "MusicValue", true, false);
+    BindBoolRP(group, VibrationValue, "VibrationValue", true, false);
+
+    playBuild = ProjectConstants::Instance().GameState();
+    GameState.Set(playBuild);
+    BindLevels(assets, gameSettings.ColourCount());
+
+    SaveLevel.Subscribe(group, [this] { scheduler.Start(lifetimeDisposables, SaveChange()); });
+}
+
+Level& MData::GetCurrentLevel() {
+    Levels.GrowTo(CurrentLevel.Value() + 1,
+                  [this](int id) { return playBuild ? ContinueRotation(Levels, id) : Level(id); });
+    return Levels[CurrentLevel.Value()];
+}
+
+void MData::CopyLevel() {
+    Export(ToJson(GetCurrentLevel()));
+}
+
+void MData::CopyAllLevels() {
+    Export(ToJsonArray(Levels));
+}
+
+void MData::BindLevels(const Assets& assets, int colourCount) {
+    const std::vector<Level> builtIn = LoadBuiltInLevels(assets, colourCount);
+    const auto read = [&](const Json& json) { return ReadLevel(json, colourCount); };
+    const auto substitute = [&](const std::vector<Level>& before) {
+        return before.size() < builtIn.size()
+                   ? builtIn[before.size()]
+                   : ContinueRotation(before, static_cast<int>(before.size()));
+    };
+    BindRCollection<Level>(lifetimeDisposables, Levels, kLevelsKey, builtIn, false,
+                           {{1, kHighestLevel + 1}, read, substitute});
+}
+
+Task MData::SaveChange() {
+    // The board hears of the save after we do, and must write its pieces into the level first.
+    co_await NextFrame();
+    SaveCollection(Levels, kLevelsKey);
+    CopyLevel();
+}
+
+void MData::Export(const std::string& text) {
+    clipboard.SetText(text);
+    LogInfo(text);
+}
+
+} // namespace carousel
