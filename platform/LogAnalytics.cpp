@@ -1,0 +1,54 @@
+#include "platform/LogAnalytics.h"
+
+#include "engine/base/Log.h"
+
+#include <sstream>
+
+namespace carousel {
+namespace {
+
+void LogReport(const std::string& title, const VendorAnalytics::Parameters& parameters) {
+    std::ostringstream line;
+    line << title;
+    for (const auto& [key, value] : parameters) {
+        line << ' ' << key << '=';
+        std::visit([&line](const auto& held) { line << held; }, value);
+    }
+    LogInfo(line.str());
+}
+
+void LogLevelReport(const std::string& event, const PublisherAnalytics::LevelReport& report) {
+    VendorAnalytics::Parameters parameters{{"level", report.level}};
+    const auto add = [&parameters](const char* key, const auto& value) {
+        if (value)
+            parameters.emplace_back(key, *value);
+    };
+    add("attempt", report.attempt);
+    add("score", report.score);
+    add("levelCollection1", report.levelCollection1);
+    add("levelCollection2", report.levelCollection2);
+    add("missionType", report.missionType);
+    add("missionName", report.missionName);
+    parameters.insert(parameters.end(), report.additionalData.begin(), report.additionalData.end());
+    LogReport("publisher " + event, parameters);
+}
+
+} // namespace
+
+void LogAnalytics::LevelStart(const LevelReport& report) {
+    LogLevelReport("start", report);
+}
+
+void LogAnalytics::LevelComplete(const LevelReport& report) {
+    LogLevelReport("complete", report);
+}
+
+void LogAnalytics::LevelFail(const LevelReport& report) {
+    LogLevelReport("fail", report);
+}
+
+void LogAnalytics::ReportEvent(const std::string& name, const Parameters& parameters) {
+    LogReport("analytics " + name, parameters);
+}
+
+} // namespace carousel

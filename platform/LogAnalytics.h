@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/devices/Analytics.h"
+
+namespace carousel {
+
+/// Stands in for both analytics SDKs. Each report is one line of the log, and goes nowhere else.
+class LogAnalytics final : public PublisherAnalytics, public VendorAnalytics {
+public:
+    void LevelStart(const LevelReport& report) override;
+    void LevelComplete(const LevelReport& report) override;
+    void LevelFail(const LevelReport& report) override;
+
+    void ReportEvent(const std::string& name, const Parameters& parameters) override;
+};
+
+} // namespace carousel

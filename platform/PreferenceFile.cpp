@@ -1,0 +1,167 @@
+#include "platform/PreferenceFile.h"
+
+#include "engine/assets/Json.h"
+#include "engine/base/Log.h"
+#include "platform/AtomicWrite.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <limits>
+
+namespace carousel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Long enough to gather a burst of changes into one write.
+constexpr float kFlushDelaySeconds = 0.5f;
+constexpr float kRetrySeconds = 5;
+
+/// Twice the size of the longest level table.
+constexpr std::uintmax_t kLargestFileBytes = 32 << 20;
+constexpr std::size_t kMostDamageListed = 5;
+constexpr std::size_t kLongestKeyShown = 40;
+
+std::string ReadWhole(const fs::path& path) {
+    const std::uintmax_t size = fs::file_size(path);
+    if (size > kLargestFileBytes)
+        throw FormatError("it is too large");
+    std::string text(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text)))
+        throw FormatError("it cannot be read");
+    return text;
+}
+
+PreferenceStore::Value ReadValue(const Json& json) {
+    using Int = std::numeric_limits<int>;
+    using Float = std::numeric_limits<float>;
+    if (json.is_string())
+        return json.get<std::string>();
+    if (json.is_number_float())
+        return ReadFloat(json, "it", Float::lowest(), Float::max());
+    if (json.is_number())
+        return ReadInt(json, "it", Int::min(), Int::max());
+    throw FormatError("it is neither a number nor text");
+}
+
+} // namespace
+
+PreferenceFile::PreferenceFile(fs::path path) : path(std::move(path)) {
+    try {
+        Load();
+    } catch (const std::runtime_error& error) {
+        NoteDamage(error.what());
+    }
+}
+
+void PreferenceFile::Load() {
+    if (!fs::exists(path))
+        return;
+    const Json stored = ParseJson(ReadWhole(path));
+    if (!stored.is_object())
+        throw FormatError("it is not a JSON object");
+
+    for (const auto& [key, value] : stored.items()) {
+        try {
+            values.emplace(key, ReadValue(value));
+        } catch (const FormatError& error) {
+            NoteDamage('"' + key.substr(0, kLongestKeyShown) + "\": " + error.what());
+        }
+    }
+}
+
+const PreferenceStore::Value* PreferenceFile::Find(const std::string& key) const {
+    const auto entry = values.find(key);
+    return entry == values.end() ? nullptr : &entry->second;
+}
+
+void PreferenceFile::Set(const std::string& key, Value value) {
+    if (const Value* old = Find(key); old && *old == value)
+        return;
+    values[key] = std::move(value);
+    MarkChanged();
+}
+
+void PreferenceFile::Delete(const std::string& key) {
+    if (values.erase(key) > 0)
+        MarkChanged();
+}
+
+void PreferenceFile::DeleteAll() {
+    values.clear();
+    MarkChanged();
+}
+
+void PreferenceFile::MarkChanged() {
+    if (!secondsToFlush)
+        secondsToFlush = kFlushDelaySeconds;
+}
+
+void PreferenceFile::Update(float seconds) {
+    if (secondsToFlush && (*secondsToFlush -= seconds) <= 0)
+        Flush();
+}
+
+void PreferenceFile::Flush() {
+    if (!secondsToFlush)
+        return;
+    ReportDamage();
+    try {
+        if (mustKeepOriginal)
+            KeepOriginal();
+        AtomicWrite(path, Serialise());
+        secondsToFlush.reset();
+    } catch (const std::system_error& error) {
+        LogError("Cannot save " + path.string() + ": " + error.what());
+        secondsToFlush = kRetrySeconds;
+    }
+}
+
+std::string PreferenceFile::Serialise() const {
+    Json stored = Json::object();
+    for (const auto& entry : values)
+        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    return stored.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+void PreferenceFile::NoteDamage(const std::string& description) {
+    unreportedDamage.push_back(description);
+    mustKeepOriginal = true;
+}
+
+void PreferenceFile::ReportDamage() {
+    if (unreportedDamage.empty())
+        return;
+    std::string message = path.string() + " is damaged: ";
+    for (std::size_t i = 0; i < std::min(unreportedDamage.size(), kMostDamageListed); ++i)
+        message += unreportedDamage[i] + "; ";
+    if (unreportedDamage.size() > kMostDamageListed)
+        message += std::to_string(unreportedDamage.size() - kMostDamageListed) + " more faults; ";
+    message += "defaults take the place of what was bad";
+    unreportedDamage.clear();
+
+    try {
+        message += ", and the original is kept as " + KeepOriginal().filename().string();
+    } catch (const std::system_error&) {
+        // The flush tries again, and says what is in the way.
+    }
+    LogError(message);
+    MarkChanged();
+}
+
+fs::path PreferenceFile::KeepOriginal() {
+    fs::path copy = path.string() + ".bad";
+    for (int number = 2; fs::exists(fs::symlink_status(copy)); ++number)
+        copy = path.string() + ".bad." + std::to_string(number);
+
+    // What cannot even be read can still be moved aside.
+    std::error_code notCopied;
+    fs::copy_file(path, copy, notCopied);
+    if (notCopied && fs::exists(fs::symlink_status(path)))
+        fs::rename(path, copy);
+    mustKeepOriginal = false;
+    return copy;
+}
+
+} // namespace carousel
