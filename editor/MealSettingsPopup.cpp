@@ -1,0 +1,22 @@
+#include "editor/MealSettingsPopup.h"
+
+#include "editor/MealImageButton.h"
+
+namespace carousel {
+
+void MealSettingsPopup::Start() {
+    Popup::Start();
+    for (int id = MealImageButton::kNoColour; id < mealSettings.ColourCount(); ++id) {
+        MealImageButton& entry = mPool.Spawn<MealImageButton>(content);
+        entry.InitMealImage(id);
+        entry.OnClick = [this](int chosen) { MealImageClick(chosen); };
+    }
+}
+
+void MealSettingsPopup::MealImageClick(int id) {
+    if (OnSelect)
+        OnSelect(id, static_cast<int>(countClicker.Count.Value()));
+    Close(false);
+}
+
+} // namespace carousel
