@@ -1,0 +1,5 @@
+#include "app/Desktop.h"
+
+int main(int, char**) {
+    return carousel::Desktop::Main(carousel::Edition::Game);
+}

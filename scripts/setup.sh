@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs whatever is missing of what the game needs to build, run and be tested.
+set -euo pipefail
+
+packages=(
+    # Building
+    g++ make cmake ninja-build pkg-config clang-format
+    # The game
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1-mesa-dri
+    nlohmann-json3-dev libcurl4-openssl-dev ca-certificates fonts-quicksand
+    # Tests and the benchmark
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip
+)
+
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    missing=()
+    for tool in c++ cmake ninja pkg-config; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    for library in sdl2 SDL2_image SDL2_ttf SDL2_mixer nlohmann_json libcurl; do
+        pkg-config --exists "$library" 2>/dev/null || missing+=("$library")
+    done
+    [ ${#missing[@]} -eq 0 ] && exit 0
+    echo "Please install: ${missing[*]}" >&2
+    echo "On Debian, everything comes with: ${packages[*]}" >&2
+    exit 1
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [[ $status == installed* ]] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Please install, as root: ${missing[*]}" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+
+echo "Installing ${missing[*]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install --yes --no-install-recommends "${missing[@]}"
