@@ -1,0 +1,116 @@
+#include "platform/PreferenceFile.h"
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/Soak.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+
+namespace carousel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pointee;
+using Value = PreferenceStore::Value;
+
+class PreferenceFileTest : public testing::Test {
+protected:
+    LogCapture log;
+    TempFolder folder;
+    std::filesystem::path path = folder.path / "prefs.json";
+};
+
+TEST_F(PreferenceFileTest, ValuesReachTheDiskWithinASecondAndAtExit) {
+    {
+        PreferenceFile store(path);
+        for (int frame = 0; frame < 60; ++frame) {
+            store.Set("Money", frame);
+            store.Update(1.0f / 60);
+        }
+        EXPECT_TRUE(PreferenceFile(path).Find("Money")) << "changes must not put the flush off";
+        store.Set("Rate", 3.0f);
+        store.Set("Levels", std::string("[{\"ID\":0}]"));
+    }
+    const PreferenceFile store(path);
+    EXPECT_THAT(store.Find("Money"), Pointee(Value(59)));
+    EXPECT_THAT(store.Find("Rate"), Pointee(Value(3.0f)));
+    EXPECT_THAT(store.Find("Levels"), Pointee(Value("[{\"ID\":0}]")));
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(PreferenceFileTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+    folder.Write("prefs.json", R"({"Money":1})");
+    PreferenceFile store(path);
+    std::filesystem::create_symlink("/dev/full", folder.path / "prefs.json.tmp");
+    store.Set("Money", 2);
+    store.Flush();
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_EQ(folder.Read("prefs.json"), R"({"Money":1})");
+
+    std::filesystem::remove(folder.path / "prefs.json.tmp");
+    store.Update(10);
+    EXPECT_THAT(PreferenceFile(path).Find("Money"), Pointee(Value(2)));
+}
+
+TEST_F(PreferenceFileTest, EveryDamagedFileIsReportedOnceAndKept) {
+    const std::string damaged[] = {"", "{\"Money\":", "[1]", std::string(100'000, '['),
+                                   R"({"a":null,"b":[1],"c":99999999999,"d":1e300})"};
+    for (int number = 1; const std::string& contents : damaged) {
+        log.lines.clear();
+        folder.Write("prefs.json", contents);
+        PreferenceFile(path).ReportDamage();
+        PreferenceFile(path).ReportDamage();
+
+        const std::string copy =
+            "prefs.json.bad" + (number > 1 ? '.' + std::to_string(number) : "");
+        EXPECT_THAT(log.Errors(), ElementsAre(testing::EndsWith(copy)));
+        EXPECT_EQ(folder.Read(copy), contents);
+        ++number;
+    }
+}
+
+[[noreturn]] void FlushForEver(const std::filesystem::path& path, int started) {
+    PreferenceFile store(path);
+    for (int count = 0;; ++count) {
+        store.Set("Count", count);
+        store.Set("Echo", std::string(50'000, static_cast<char>('a' + count % 26)));
+        store.Flush();
+        if (count == 0)
+            close(started);
+    }
+}
+
+TEST_F(PreferenceFileTest, AKillDuringAFlushLeavesAWholeFile) {
+    std::mt19937 random(1);
+    for (int round = 0; round < Rounds(20, 200); ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            FlushForEver(path, started[1]);
+
+        close(started[1]);
+        char nothing;
+        ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        usleep(random() % 20'000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const PreferenceFile store(path);
+        ASSERT_TRUE(store.Find("Count"));
+        const char letter = static_cast<char>('a' + std::get<int>(*store.Find("Count")) % 26);
+        ASSERT_THAT(store.Find("Echo"), Pointee(Value(std::string(50'000, letter))));
+    }
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+} // namespace
+} // namespace carousel
