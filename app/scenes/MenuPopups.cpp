@@ -48,7 +48,7 @@ void BuildBuySlot(Node& canvas) {
 void BuildOffer(Node& canvas) {
     Node& popup = AddLayer(canvas, "RemoveAdsPopup", Layer::MenuPopups);
     const Popup::Frame frame =
-        AddDialog(popup, "Free gift", "popups/offer", "Watch a short advert to claim it.").frame;
+        AddDialog(popup, "Free gift", "popups/offer", "Watch an advert to claim it.").frame;
     Button& watch =
         AddTextButton(frame.body, "Watch", kDialogButtonAt, kDialogButtonSize, Tint::kGreen);
     popup.Add<RemoveAdsPopup>(frame, watch, AddCloseButton(frame.body));
