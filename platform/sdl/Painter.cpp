@@ -7,11 +7,20 @@ namespace {
 
 constexpr Color kLetterbox = Color::Hex(0x24345C);
 
+/// SDL's software renderer, which stands in where there is no OpenGL, takes two triangles that make
+/// a rectangle for an upright picture, even one that lies on its side. Leaning by a hair stops
+/// that.
+Affine SidewaysLean(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE ? Affine{kRight, {1e-4f, 1}, {}} : Affine();
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& fontFile, Viewport viewport)
-    : renderer(renderer), viewport(viewport), atlas(renderer, viewport.density),
-      labels(renderer, fontFile) {
+    : renderer(renderer), viewport(viewport), sidewaysLean(SidewaysLean(renderer)),
+      atlas(renderer, viewport.density), labels(renderer, fontFile) {
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -42,13 +51,15 @@ void Painter::Paint(const DrawList& list) {
 }
 
 void Painter::Add(const QuadDraw& quad) {
+    const Affine toPixels = viewport.WorldToPixels() * quad.localToWorld;
     AddRectangle(quad.sprite ? atlas.RegionOf(*quad.sprite) : TextureRegion(),
-                 viewport.WorldToPixels() * quad.localToWorld, quad.area, quad.part, quad.color);
+                 toPixels.xAxis.y == 0 ? toPixels : sidewaysLean * toPixels, quad.area, quad.part,
+                 quad.color);
 }
 
 void Painter::Add(const RibbonDraw& ribbon) {
     const TextureRegion& region = atlas.RegionOf(*ribbon.sprite);
-    const Affine toPixels = viewport.WorldToPixels();
+    const Affine toPixels = sidewaysLean * viewport.WorldToPixels();
     UseTexture(region.texture);
 
     // A vertex on the centre line keeps the picture from zigzagging round a tight bend.

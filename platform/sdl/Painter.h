@@ -33,6 +33,7 @@ private:
 
     SDL_Renderer& renderer;
     Viewport viewport;
+    Affine sidewaysLean;
     SpriteAtlas atlas;
     LabelCache labels;
 
