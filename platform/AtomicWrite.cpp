@@ -60,15 +60,14 @@ private:
 
 } // namespace
 
-void AtomicWrite(const std::filesystem::path& path, std::string_view contents) {
+void AtomicWrite(const std::filesystem::path& path, const std::function<std::string()>& compose) {
     std::filesystem::create_directories(path.parent_path());
     OpenFile folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
-    // The game and the editor may both be running, and would share the temporary file.
     folder.Lock();
 
     const std::filesystem::path temporary = path.string() + ".tmp";
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    file.Write(contents);
+    file.Write(compose());
     file.Sync();
     file.Close();
     std::filesystem::rename(temporary, path);

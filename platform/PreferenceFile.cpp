@@ -13,6 +13,7 @@ namespace carousel {
 namespace {
 
 namespace fs = std::filesystem;
+using Values = std::map<std::string, PreferenceStore::Value>;
 
 /// Long enough to gather a burst of changes into one write.
 constexpr float kFlushDelaySeconds = 0.5f;
@@ -45,30 +46,49 @@ PreferenceStore::Value ReadValue(const Json& json) {
     throw FormatError("it is neither a number nor text");
 }
 
+struct Contents {
+    /// Whatever can be used.
+    Values values;
+    std::vector<std::string> damage;
+};
+
+Contents Load(const fs::path& path) {
+    Contents contents;
+    Json stored = Json::object();
+    try {
+        if (fs::exists(path))
+            stored = ParseJson(ReadWhole(path));
+        if (!stored.is_object())
+            throw FormatError("it is not a JSON object");
+    } catch (const std::runtime_error& error) {
+        contents.damage.push_back(error.what());
+        return contents;
+    }
+    for (const auto& [key, value] : stored.items()) {
+        try {
+            contents.values.emplace(key, ReadValue(value));
+        } catch (const FormatError& error) {
+            contents.damage.push_back('"' + key.substr(0, kLongestKeyShown) +
+                                      "\": " + error.what());
+        }
+    }
+    return contents;
+}
+
+std::string Serialise(const Values& values) {
+    Json stored = Json::object();
+    for (const auto& entry : values)
+        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    return stored.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
 } // namespace
 
 PreferenceFile::PreferenceFile(fs::path path) : path(std::move(path)) {
-    try {
-        Load();
-    } catch (const std::runtime_error& error) {
-        NoteDamage(error.what());
-    }
-}
-
-void PreferenceFile::Load() {
-    if (!fs::exists(path))
-        return;
-    const Json stored = ParseJson(ReadWhole(path));
-    if (!stored.is_object())
-        throw FormatError("it is not a JSON object");
-
-    for (const auto& [key, value] : stored.items()) {
-        try {
-            values.emplace(key, ReadValue(value));
-        } catch (const FormatError& error) {
-            NoteDamage('"' + key.substr(0, kLongestKeyShown) + "\": " + error.what());
-        }
-    }
+    Contents contents = Load(this->path);
+    values = std::move(contents.values);
+    for (const std::string& description : contents.damage)
+        NoteDamage(description);
 }
 
 const PreferenceStore::Value* PreferenceFile::Find(const std::string& key) const {
@@ -80,20 +100,25 @@ void PreferenceFile::Set(const std::string& key, Value value) {
     if (const Value* old = Find(key); old && *old == value)
         return;
     values[key] = std::move(value);
-    MarkChanged();
+    MarkChanged(key);
 }
 
 void PreferenceFile::Delete(const std::string& key) {
     if (values.erase(key) > 0)
-        MarkChanged();
+        MarkChanged(key);
 }
 
 void PreferenceFile::DeleteAll() {
-    values.clear();
-    MarkChanged();
+    for (const auto& entry : std::exchange(values, {}))
+        MarkChanged(entry.first);
 }
 
-void PreferenceFile::MarkChanged() {
+void PreferenceFile::MarkChanged(const std::string& key) {
+    changedKeys.insert(key);
+    ScheduleFlush();
+}
+
+void PreferenceFile::ScheduleFlush() {
     if (!secondsToFlush)
         secondsToFlush = kFlushDelaySeconds;
 }
@@ -110,7 +135,8 @@ void PreferenceFile::Flush() {
     try {
         if (mustKeepOriginal)
             KeepOriginal();
-        AtomicWrite(path, Serialise());
+        AtomicWrite(path, [this] { return Serialise(MergeWithFile()); });
+        changedKeys.clear();
         secondsToFlush.reset();
     } catch (const std::system_error& error) {
         LogError("Cannot save " + path.string() + ": " + error.what());
@@ -118,11 +144,12 @@ void PreferenceFile::Flush() {
     }
 }
 
-std::string PreferenceFile::Serialise() const {
-    Json stored = Json::object();
-    for (const auto& entry : values)
-        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
-    return stored.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+Values PreferenceFile::MergeWithFile() const {
+    Values merged = Load(path).values;
+    for (const std::string& key : changedKeys)
+        merged.erase(key);
+    merged.insert(values.begin(), values.end());
+    return merged;
 }
 
 void PreferenceFile::NoteDamage(const std::string& description) {
@@ -147,7 +174,7 @@ void PreferenceFile::ReportDamage() {
         // The flush tries again, and says what is in the way.
     }
     LogError(message);
-    MarkChanged();
+    ScheduleFlush();
 }
 
 fs::path PreferenceFile::KeepOriginal() {

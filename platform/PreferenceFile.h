@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace carousel {
 
 /// The preference store as one JSON object in a file. The file is only ever replaced whole, so
 /// whenever the program is killed it holds either the old values or the new.
+///
+/// The game and the editor may both have it open. Each goes by what it read when it started, and
+/// overwrites only the keys that it has changed itself.
 class PreferenceFile final : public PreferenceStore {
 public:
     /// A missing file is an empty store. So is an unreadable one, which is noted as damage.
@@ -32,13 +36,15 @@ public:
     void Update(float seconds);
 
 private:
-    void Load();
-    void MarkChanged();
-    std::string Serialise() const;
+    void MarkChanged(const std::string& key);
+    void ScheduleFlush();
+    std::map<std::string, Value> MergeWithFile() const;
     std::filesystem::path KeepOriginal();
 
     std::filesystem::path path;
     std::map<std::string, Value> values;
+    /// Since the last flush.
+    std::set<std::string> changedKeys;
     /// Empty while the file is up to date.
     std::optional<float> secondsToFlush;
     std::vector<std::string> unreportedDamage;

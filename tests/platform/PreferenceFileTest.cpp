@@ -44,6 +44,22 @@ TEST_F(PreferenceFileTest, ValuesReachTheDiskWithinASecondAndAtExit) {
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
+TEST_F(PreferenceFileTest, TwoProgramsOnOneFileKeepEachOthersChanges) {
+    folder.Write("prefs.json", R"({"Money":1,"Levels":"old","Obsolete":0})");
+    PreferenceFile game(path);
+    PreferenceFile editor(path);
+    editor.Set("Levels", std::string("new"));
+    editor.Flush();
+    game.Set("Money", 2);
+    game.Delete("Obsolete");
+    game.Flush();
+
+    const PreferenceFile store(path);
+    EXPECT_THAT(store.Find("Levels"), Pointee(Value("new")));
+    EXPECT_THAT(store.Find("Money"), Pointee(Value(2)));
+    EXPECT_EQ(store.Find("Obsolete"), nullptr);
+}
+
 TEST_F(PreferenceFileTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     folder.Write("prefs.json", R"({"Money":1})");
     PreferenceFile store(path);
