@@ -3,6 +3,13 @@
 #include "engine/graphics/Graphic.h"
 
 namespace carousel {
+namespace {
+
+/// A frame's input is gathered during the one before, so a new scene gets two frames of taps that
+/// were aimed at the old one.
+constexpr int kFramesAimedAtOldScene = 2;
+
+} // namespace
 
 Engine::Engine(std::uint32_t seed) : random(seed) {
     container.BindInstance(container);
@@ -22,7 +29,8 @@ Engine::~Engine() {
 
 void Engine::Step(float seconds) {
     clock.Advance(seconds);
-    sceneLoader.Step();
+    if (sceneLoader.Step())
+        pointer.IgnoreFrames(kFramesAimedAtOldScene);
     mainThread.RunPosted();
     pointer.DeliverPosted();
     scene.StartComponents();

@@ -23,6 +23,10 @@ Component* NearestHandler(const Node& caught) {
 } // namespace
 
 void PointerRouter::DeliverPosted() {
+    if (framesToIgnore > 0) {
+        --framesToIgnore;
+        posted.clear();
+    }
     // A press does not wait for a pooled object to come back as something else.
     std::erase_if(presses, [](const auto& entry) {
         return !entry.second.target || !entry.second.target->IsActiveAndEnabled();

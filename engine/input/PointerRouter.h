@@ -26,6 +26,8 @@ public:
     /// The event is delivered at the start of the next frame.
     void Post(const PointerEvent& event) { posted.push_back(event); }
     void DeliverPosted();
+    /// The next `count` deliveries drop their events.
+    void IgnoreFrames(int count) { framesToIgnore = count; }
 
     /// The component that a tap at a world position would reach, if any.
     Component* TargetAt(Vec2 position);
@@ -44,6 +46,7 @@ private:
     Scene& scene;
     std::vector<PointerEvent> posted;
     std::map<std::int64_t, Press> presses;
+    int framesToIgnore = 0;
 };
 
 } // namespace carousel

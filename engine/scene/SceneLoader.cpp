@@ -17,15 +17,16 @@ float SceneLoader::Progress() const {
     return static_cast<float>(prepared) / static_cast<float>(loading->preparations.size());
 }
 
-void SceneLoader::Step() {
+bool SceneLoader::Step() {
     if (!loading)
-        return;
+        return false;
     if (prepared < loading->preparations.size()) {
         loading->preparations[prepared++]();
-        return;
+        return false;
     }
     scene.Clear();
     std::exchange(loading, nullptr)->build();
+    return true;
 }
 
 } // namespace carousel

@@ -27,8 +27,8 @@ public:
     /// Of the latest load, from 0 to 1.
     float Progress() const;
 
-    /// An error in a step is passed on: there is no game without its scene.
-    void Step();
+    /// True when it has replaced the scene. An error is passed on: there is no game without one.
+    bool Step();
 
 private:
     Scene& scene;

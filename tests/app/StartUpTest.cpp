@@ -25,6 +25,18 @@ TEST(StartUp, ThePreloaderWaitsAndTheLoadOutlivesIt) {
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
+TEST(StartUp, ImpatientTapsBuyNothingBeforeTheStartPopupIsUp) {
+    HeadlessGame game(SaveAtLevel(0));
+    game.Launch();
+    const Vec2 boost = Stage::PlaceOf(game.Find("ClearBoost"));
+
+    game.PowerOn();
+    for (int frame = 0; frame < 60; ++frame)
+        game.Tap(boost);
+    EXPECT_TRUE(game.Reads("LEVEL 1") && game.IsPaused());
+    EXPECT_EQ(game.store.Int("Money"), 250);
+}
+
 TEST(StartUp, AMissingOrBrokenDataFileIsNamed) {
     namespace fs = std::filesystem;
     const TempFolder data;
