@@ -25,8 +25,7 @@ void Order::OnDisable() {
 
 void Order::SetValue(int colour) {
     parts.body.SetLocalPosition({});
-    // The tutorial recolours a passenger who may just have been handed stored bags.
-    workload.Set(static_cast<int>(bagItems.size()));
+    workload.Set(0);
     id = colour;
     ChangeColor(id);
     for (Image* place : parts.images)

@@ -91,6 +91,29 @@ TEST_F(TutorialTest, CanBeFinishedHoweverLongThePlayerWaitedToStart) {
     EXPECT_GT(pausesBeforeAPassenger, 0);
 }
 
+TEST_F(TutorialTest, TheFirstPassengerNeverCarriesABagOfAnotherColour) {
+    int handedOver = 0;
+    for (seed = 1; seed <= 6; ++seed) {
+        Level level = PlainLevel({{8, ConveyorType::LineDownStart},
+                                  {15, ConveyorType::LineDown},
+                                  {22, ConveyorType::LineDown}});
+        level.PassengersCountClicker = 2;
+        store.values = SaveWith(level);
+        store.values.erase("TutorialStep");
+        Play();
+        // The second bag, which has the other colour, is stored before anybody has come.
+        ASSERT_TRUE(WaitUntil([&] { return IsPaused(); }, 6));
+        Tap(*Bags().front());
+        Wait(1);
+        Hub().CreateOrderCommand.Execute();
+        for (const BagItem* bag : Passenger()->Bags()) {
+            EXPECT_EQ(bag->ID(), Passenger()->ID());
+            ++handedOver;
+        }
+    }
+    EXPECT_GT(handedOver, 0);
+}
+
 TEST_F(TutorialTest, ResumesAfterQuittingInEachLesson) {
     for (int step = 1; const char* lesson : {kBagLesson, kPassengerLesson, kStorageLesson}) {
         store.values = {{"TutorialStep", step++}};

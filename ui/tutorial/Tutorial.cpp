@@ -38,12 +38,15 @@ void Tutorial::Step1() {
     mGame.CreateOrderCommand.Execute();
     mGame.CreateItem.Execute();
 
-    mGame.AddOrderCommand.SubscribeOnce(lifetime,
-                                        [](Order& order) { order.SetValue(kWantedColour); });
+    mGame.AddOrderCommand.SubscribeOnce(lifetime, [](Order& order) {
+        // One who has already been handed a stored bag must go on wanting that colour.
+        if (order.Workload() == 0)
+            order.SetValue(kWantedColour);
+    });
     mGame.AddItem.SubscribeOnce(lifetime, [this](BagItem& bag) { ShowFirstBag(bag); });
     mGame.ItemClickCommand.SubscribeOnce(lifetime, [this](BagItem&) {
         tutorMask.SetActive(false);
-        disposablesStep1.Clear();
+        Dispose(disposablesStep1);
         StartNextStep();
     });
 }

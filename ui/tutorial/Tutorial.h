@@ -13,6 +13,8 @@ public:
 
     void StartStep(int step);
     void StartNextStep();
+    /// Ends a lesson's waits.
+    static void Dispose(DisposableGroup& disposables) { disposables.Clear(); }
 
 private:
     void Start() override;
