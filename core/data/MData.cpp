@@ -20,6 +20,12 @@ Level ContinueRotation(const Table& table, int count) {
     return level;
 }
 
+/// The level for a place in a table that holds nothing usable.
+template <class Table>
+Level StandIn(const std::vector<Level>& builtIn, const Table& table, int index) {
+    return index < std::ssize(builtIn) ? builtIn[index] : ContinueRotation(table, index);
+}
+
 } // namespace
 
 void MData::Awake(const Assets& assets, const GameSettings& gameSettings) {
@@ -57,12 +63,18 @@ void MData::BindLevels(const Assets& assets, int colourCount) {
     const std::vector<Level> builtIn = LoadBuiltInLevels(assets, colourCount);
     const auto read = [&](const Json& json) { return ReadLevel(json, colourCount); };
     const auto substitute = [&](const std::vector<Level>& before) {
-        return before.size() < builtIn.size()
-                   ? builtIn[before.size()]
-                   : ContinueRotation(before, static_cast<int>(before.size()));
+        return StandIn(builtIn, before, static_cast<int>(before.size()));
     };
     BindRCollection<Level>(lifetimeDisposables, Levels, kLevelsKey, builtIn, false,
                            {{1, kHighestLevel + 1}, read, substitute});
+    if (!playBuild)
+        return;
+
+    // The editor leaves a blank level wherever its stepper has been. None can be won or lost.
+    for (int index = 0; index < Levels.Count(); ++index) {
+        if (Levels[index].IsBlank())
+            Levels[index] = StandIn(builtIn, Levels, index);
+    }
 }
 
 Task MData::SaveChange() {

@@ -32,6 +32,9 @@ struct OrderValue {
 struct Level {
     explicit Level(int id) : ID(id) {}
 
+    /// True until a designer gives it a piece or a number.
+    bool IsBlank() const { return *this == Level(ID); }
+
     int ID;
     /// How many colours of bag there are.
     int CountTypesItems = 0;

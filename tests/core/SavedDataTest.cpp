@@ -67,6 +67,18 @@ TEST(SavedData, ThePlayersTableGoesOnInRotationAndTheEditorsWithEmptyLevels) {
     EXPECT_EQ(game.Data().GetCurrentLevel(), Renumbered(game.Data().Levels[0], 2));
 }
 
+TEST(SavedData, APlayerNeverMeetsTheBlankLevelsThatTheEditorLeaves) {
+    HeadlessGame game(SaveAtLevel(41));
+    game.Launch(Edition::Editor);
+    const std::string table = game.store.String("Levels");
+
+    game.Launch();
+    for (int id = 35; id <= 41; ++id)
+        EXPECT_EQ(game.Data().Levels[id], Renumbered(game.Data().Levels[10 + id % 5], id));
+    EXPECT_EQ(game.store.String("Levels"), table);
+    EXPECT_THAT(game.store.damage, IsEmpty());
+}
+
 TEST(SavedData, ABadValueAloneGivesWayToItsDefault) {
     const std::pair<std::string, PreferenceStore::Value> cases[] = {
         {"Money", "lots"},
@@ -101,7 +113,7 @@ TEST(SavedData, ABadLevelAloneGivesWayToTheBuiltInOne) {
           R"({"cells":[{"id":63,"cT":1}]})", R"({"cells":[{"id":0,"cT":29}]})",
           R"({"portalOutId":[-1]})"}) {
         HeadlessGame game({{"Levels", R"([{"WinsCount":8},)" + bad + R"(,{"ID":2}])"}});
-        game.Launch();
+        game.Launch(Edition::Editor);
         EXPECT_THAT(game.store.damage, ElementsAre(HasSubstr("entry 1"))) << bad;
         EXPECT_EQ(game.Data().Levels[0].WinsCount, 8);
         EXPECT_EQ(game.Data().Levels[1], builtIn[1]);
