@@ -8,11 +8,11 @@ constexpr float kButtonX = 132;
 constexpr Vec2 kTrackSize{188, 8};
 
 Slider& AddSlider(Node& row) {
-    // Everything between the two buttons takes the drag.
-    Node& area = AddNode(row, "Slider", {}, {2 * kButtonX - kTouchSize.x, kTouchSize.y});
+    // It takes the drag from button to button, but only below the label and the number.
+    Node& area = AddNode(row, "Slider", {0, -14}, {2 * kButtonX - kTouchSize.x, 32});
     area.Add<Image>(nullptr, kWhite.WithAlpha(0)).catchesTaps = true;
 
-    Node& track = AddPanel(area, "ui/bar", {0, -11}, kTrackSize, Tint::kMist).GetNode();
+    Node& track = AddPanel(area, "ui/bar", {0, 3}, kTrackSize, Tint::kMist).GetNode();
     Image& bar = AddPanel(track, "ui/bar", {}, kTrackSize, Tint::kBlue);
     return area.Add<Slider>(bar, &AddPanel(bar.GetNode(), "ui/knob", {}, {22, 22}).GetNode());
 }

@@ -30,7 +30,7 @@ protected:
             Tap(PlaceOf(Find(stepper + "/More")));
     }
 
-    /// From the middle of the track to a fraction of its length.
+    /// Presses just short of a fraction of the track's length, and drags the rest of the way.
     void Drag(const std::string& stepper, float fraction) {
         const Node& track = Find(stepper + "/Slider").Child(0);
         const Vec2 to = PlaceOf(track) + kRight * track.Size().x * (fraction - 0.5f);
@@ -112,6 +112,7 @@ TEST_F(EditorTest, SteppersBoundWhatIsEnteredButNotWhatIsShown) {
     Play(Edition::Editor);
     Press("Toolbar/Open");
     Increase("Passengers to serve", 1);
+    Tap(PlaceOf(Find("Passengers to serve/Label")));
     EXPECT_EQ(Edited(), level);
     EXPECT_TRUE(Reads("500") && Reads("60.0"));
 
@@ -146,7 +147,22 @@ TEST_F(EditorTest, EveryCellAndEveryKindIsInReachAndATapOutsideChangesNothing) {
     Place(22, None);
     EXPECT_EQ(Board().Cells()[19]->GetConveyorType(), LineDownStart);
     EXPECT_EQ(Board().Cells()[22]->Item(), nullptr);
-    EXPECT_THAT(Bags(), IsEmpty());
+    EXPECT_THAT(Bags(), IsEmpty()) << "no bags come while editing";
+}
+
+TEST_F(EditorTest, ALossBehindTheWinPopupDoesNotFollowThePlayerToTheNextLevel) {
+    Level won = PlainLevel({{8, LineDownStart}});
+    won.WinsCount = 1;
+    won.TimerBetweenPassengers = 1;
+    Level nobodyToServe = won;
+    nobodyToServe.WinsCount = 0;
+    store.values["Levels"] = ToJsonArray(std::vector{won, nobodyToServe, won});
+    Play();
+    ASSERT_TRUE(
+        SimplePlayer(*this).PlayUntil([&] { return Data().CurrentLevel.Value() == 1; }, 60));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown("LosePopup/Body"); }, 20));
+    Press("WinPopup/Next");
+    EXPECT_FALSE(IsShown("LosePopup/Backdrop"));
 }
 
 TEST_F(EditorTest, TheColourPickerReportsAColourAndACount) {

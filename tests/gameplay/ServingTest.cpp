@@ -24,7 +24,10 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_EQ(Invariants(*this).FindFault(), "");
+        // Over several frames, since a pause is only a fault if it lasts.
+        Invariants invariants(*this);
+        for (int frame = 0; frame < 10; ++frame, Step())
+            EXPECT_EQ(invariants.FindFault(), "");
         EXPECT_THAT(Errors(), Each("error: Not next cell"));
     }
 
