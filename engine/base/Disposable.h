@@ -58,7 +58,6 @@ public:
 
     /// Ends every member, and from now on ends whatever is added.
     void Dispose();
-    bool IsDisposed() const { return disposed; }
 
 private:
     std::vector<Disposable> members;

@@ -85,7 +85,6 @@ struct Rect {
     constexpr Vec2 Size() const { return max - min; }
     /// The point at a fraction of the way across: (0, 0) is `min` and (1, 1) is `max`.
     constexpr Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
-    constexpr Vec2 Centre() const { return At({0.5f, 0.5f}); }
     constexpr bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }

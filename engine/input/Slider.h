@@ -13,7 +13,6 @@ public:
     Slider(Node& node, Image& bar, Node* handle);
 
     void SetRange(float min, float max);
-    float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
 
     float Value() const { return value; }

@@ -11,7 +11,6 @@ class Toggle final : public Component, public PointerHandler {
 public:
     Toggle(Node& node, Node& onLook, Node& offLook);
 
-    bool IsOn() const { return on; }
     void SetOn(bool value);
     void OnPointerClick() override { SetOn(!on); }
 

@@ -14,11 +14,6 @@ Tween Tween::OnComplete(std::function<void()> action) const {
     return *this;
 }
 
-Tween Tween::AddTo(DisposableGroup& owner) const {
-    owner.Add(*this);
-    return *this;
-}
-
 void Tween::SetTimeScale(float timeScale) const {
     if (State* state = Live())
         state->timeScale = timeScale;

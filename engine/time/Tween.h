@@ -19,8 +19,6 @@ public:
 
     Tween SetEase(Ease ease) const;
     Tween OnComplete(std::function<void()> action) const;
-    /// Lets `owner` kill the tween.
-    Tween AddTo(DisposableGroup& owner) const;
 
     /// Changes the rate from now on; what has elapsed stays elapsed.
     void SetTimeScale(float timeScale) const;

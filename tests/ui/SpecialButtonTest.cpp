@@ -32,7 +32,9 @@ protected:
 TEST_F(SpecialButtonTest, ShrinksOvershootsAndSettlesAboutItsAnimationPivot) {
     Build();
     Node& node = button->GetNode().SetPivot({0, 0}).SetLocalScale({2, 2});
-    const auto centre = [&] { return node.LocalToWorld().Point(node.LocalRect().Centre()); };
+    const auto centre = [&] {
+        return node.LocalToWorld().Point(node.LocalRect().At({0.5f, 0.5f}));
+    };
     const Vec2 resting = centre();
     Hold(0.2f);
     EXPECT_FLOAT_EQ(Scale(), 1.9f);
