@@ -6,6 +6,8 @@ namespace carousel {
 
 void MealSettingsPopup::Start() {
     Popup::Start();
+    countClicker.Count.Subscribe(lifetime,
+                                 [this](float value) { count = static_cast<int>(value); });
     for (int id = MealImageButton::kNoColour; id < mealSettings.ColourCount(); ++id) {
         MealImageButton& entry = mPool.Spawn<MealImageButton>(content);
         entry.InitMealImage(id);
@@ -15,7 +17,7 @@ void MealSettingsPopup::Start() {
 
 void MealSettingsPopup::MealImageClick(int id) {
     if (OnSelect)
-        OnSelect(id, static_cast<int>(countClicker.Count.Value()));
+        OnSelect(id, count);
     Close(false);
 }
 

@@ -24,6 +24,7 @@ private:
     MPool& mPool = Inject<MPool>();
     Node& content;
     CountClicker& countClicker;
+    int count = 0;
 };
 
 } // namespace carousel

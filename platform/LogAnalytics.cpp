@@ -17,7 +17,9 @@ void LogReport(const std::string& title, const VendorAnalytics::Parameters& para
     LogInfo(line.str());
 }
 
-void LogLevelReport(const std::string& event, const PublisherAnalytics::LevelReport& report) {
+void LogLevelReport(const std::string& event, const PublisherAnalytics::LevelReport& report,
+                    const std::optional<PublisherAnalytics::Reward>& reward,
+                    std::optional<bool> tutorial) {
     VendorAnalytics::Parameters parameters{{"level", report.level}};
     const auto add = [&parameters](const char* key, const auto& value) {
         if (value)
@@ -29,22 +31,26 @@ void LogLevelReport(const std::string& event, const PublisherAnalytics::LevelRep
     add("levelCollection2", report.levelCollection2);
     add("missionType", report.missionType);
     add("missionName", report.missionName);
+    add("tutorial", tutorial);
+    if (reward)
+        parameters.emplace_back("reward." + reward->name, reward->amount);
     parameters.insert(parameters.end(), report.additionalData.begin(), report.additionalData.end());
     LogReport("publisher " + event, parameters);
 }
 
 } // namespace
 
-void LogAnalytics::LevelStart(const LevelReport& report) {
-    LogLevelReport("start", report);
+void LogAnalytics::LevelStart(const LevelReport& report, std::optional<bool> tutorial) {
+    LogLevelReport("start", report, std::nullopt, tutorial);
 }
 
-void LogAnalytics::LevelComplete(const LevelReport& report) {
-    LogLevelReport("complete", report);
+void LogAnalytics::LevelComplete(const LevelReport& report, const std::optional<Reward>& reward,
+                                 std::optional<bool> tutorial) {
+    LogLevelReport("complete", report, reward, tutorial);
 }
 
 void LogAnalytics::LevelFail(const LevelReport& report) {
-    LogLevelReport("fail", report);
+    LogLevelReport("fail", report, std::nullopt, std::nullopt);
 }
 
 void LogAnalytics::ReportEvent(const std::string& name, const Parameters& parameters) {

@@ -58,14 +58,14 @@ void BuildNotice(Node& canvas) {
     Node& popup = AddLayer(canvas, "OuchPopup", Layer::MenuPopups);
     const Popup::Frame frame =
         AddDialog(popup, "Ouch!", "popups/notice", "You have run out.").frame;
-    OuchPopup& notice = popup.Add<OuchPopup>(frame);
 
     constexpr Vec2 kSize{120, 52};
     constexpr Vec2 kAside{65, 0};
-    AddTextButton(frame.body, "Restart", kDialogButtonAt - kAside, kSize, Tint::kBlue)
-        .AddListener([&notice] { notice.RestartGame(); });
-    AddTextButton(frame.body, "Reward", kDialogButtonAt + kAside, kSize, Tint::kGreen)
-        .AddListener([&notice] { notice.Reward(); });
+    OuchPopup& notice = popup.Add<OuchPopup>(
+        frame, AddTextButton(frame.body, "Restart", kDialogButtonAt - kAside, kSize, Tint::kBlue),
+        AddTextButton(frame.body, "Reward", kDialogButtonAt + kAside, kSize, Tint::kGreen));
+    notice.restartButton.AddListener([&notice] { notice.RestartGame(); });
+    notice.rewardButton.AddListener([&notice] { notice.Reward(); });
 }
 
 } // namespace

@@ -29,15 +29,18 @@ void MAnalytics::AddAttempt(int level) {
 }
 
 void MAnalytics::LevelStartEvent(int level) {
-    Report(level, &PublisherAnalytics::LevelStart, "LevelStart");
+    publisher.LevelStart(ReportOn(level), std::nullopt);
+    TellVendor("LevelStart", level);
 }
 
 void MAnalytics::LevelCompleteEvent(int level) {
-    Report(level, &PublisherAnalytics::LevelComplete, "LevelComplete");
+    publisher.LevelComplete(ReportOn(level), std::nullopt, std::nullopt);
+    TellVendor("LevelComplete", level);
 }
 
 void MAnalytics::LevelFailEvent(int level) {
-    Report(level, &PublisherAnalytics::LevelFail, "LevelFail");
+    publisher.LevelFail(ReportOn(level));
+    TellVendor("LevelFail", level);
 }
 
 int MAnalytics::GetAttempt(int level) {
@@ -45,11 +48,15 @@ int MAnalytics::GetAttempt(int level) {
     return AttemptNumInLevels[level];
 }
 
-void MAnalytics::Report(int level, PublisherCall publisherCall, const std::string& eventName) {
-    const int attempt = GetAttempt(level);
-    (publisher.*publisherCall)(
-        {.level = level, .attempt = attempt, .missionType = "Level", .missionName = "Level"});
-    vendor.ReportEvent(eventName, {{"level", level}, {"attemptNum", attempt}});
+PublisherAnalytics::LevelReport MAnalytics::ReportOn(int level) {
+    return {.level = level,
+            .attempt = GetAttempt(level),
+            .missionType = "Level",
+            .missionName = "Level"};
+}
+
+void MAnalytics::TellVendor(const std::string& eventName, int level) {
+    vendor.ReportEvent(eventName, {{"level", level}, {"attemptNum", GetAttempt(level)}});
 }
 
 void MAnalytics::DelayedSending(bool value) {

@@ -41,10 +41,9 @@ public:
                              const std::map<std::string, std::string>& /*parameters*/) {}
 
 private:
-    using PublisherCall = void (PublisherAnalytics::*)(const PublisherAnalytics::LevelReport&);
-
     int GetAttempt(int level);
-    void Report(int level, PublisherCall publisherCall, const std::string& eventName);
+    PublisherAnalytics::LevelReport ReportOn(int level);
+    void TellVendor(const std::string& eventName, int level);
     void DelayedSending(bool value);
 
     PublisherAnalytics& publisher;

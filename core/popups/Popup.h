@@ -30,7 +30,6 @@ protected:
     void Start() override;
 
     MGame& mGame = Inject<MGame>();
-    MSound& mSound = Inject<MSound>();
     Node& body;
 
 private:
@@ -38,6 +37,7 @@ private:
     void Hide();
 
     MPopup& mPopup;
+    MSound& mSound = Inject<MSound>();
     Tweener& tweener = Inject<Tweener>();
     Node& background;
     bool open = false;

@@ -24,10 +24,16 @@ public:
         std::map<std::string, AnalyticsValue> additionalData{};
     };
 
+    struct Reward {
+        std::string name;
+        int amount = 0;
+    };
+
     virtual ~PublisherAnalytics() = default;
 
-    virtual void LevelStart(const LevelReport& report) = 0;
-    virtual void LevelComplete(const LevelReport& report) = 0;
+    virtual void LevelStart(const LevelReport& report, std::optional<bool> tutorial) = 0;
+    virtual void LevelComplete(const LevelReport& report, const std::optional<Reward>& reward,
+                               std::optional<bool> tutorial) = 0;
     virtual void LevelFail(const LevelReport& report) = 0;
 };
 

@@ -49,14 +49,14 @@ void DropoffItem::StartLoseTimer() {
 void DropoffItem::StopLoseTimer() {
     if (!std::exchange(startLoseTimer, false))
         return;
-    timeLoseCansellationSourse.Clear();
+    Dispose(timeLoseCansellationSourse);
     ShowAlarm(false);
 }
 
 void DropoffItem::OnPause(bool paused) {
     if (!startLoseTimer)
         return;
-    timeLoseCansellationSourse.Clear();
+    Dispose(timeLoseCansellationSourse);
     if (!paused) {
         startLoseTimer = false;
         StartLoseTimer();

@@ -22,6 +22,8 @@ public:
     /// Does nothing while a countdown is running or has run out.
     void StartLoseTimer();
     void StopLoseTimer();
+    /// Ends the source's tasks where they stand.
+    static void Dispose(CancellationSource& cancellation) { cancellation.Clear(); }
 
     /// False makes the point ignore ticks.
     bool Active = true;

@@ -23,6 +23,8 @@ public:
     BezierCurveLineRenderer(Node& node, Parts parts) : Component(node), parts(parts) {}
 
     LineRenderer& GetLineRenderer() const { return parts.lineRenderer; }
+    /// The piece's picture is on the piece's own node.
+    Node& rectTransform() const { return node; }
     Vec2 GetStartPoint() const { return node.Position() + parts.moveSpartPoint * BoardScale(); }
     Vec2 GetFinishPoint() const { return node.Position() + parts.moveFinishPoint * BoardScale(); }
     Vec2 p1Position() const { return parts.p1.Position(); }

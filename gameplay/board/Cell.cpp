@@ -20,9 +20,8 @@ void Cell::CreateItem(ConveyorType type) {
 
     conveyorType = type;
     if (type != ConveyorType::None) {
-        Node& piece = mPool.Spawn(NameOf(type), node);
-        piece.SetLocalPosition({}).SetLocalDepth(kPieceDepth);
-        item = piece.Get<BezierCurveLineRenderer>();
+        item = mPool.Spawn(NameOf(type), node).Get<BezierCurveLineRenderer>();
+        item->rectTransform().SetLocalPosition({}).SetLocalDepth(kPieceDepth);
         item->GeneratePoints();
     }
     InitItemCommand.Execute(*this);

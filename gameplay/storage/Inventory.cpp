@@ -80,7 +80,8 @@ void Inventory::CheckItemsForOrders() {
 void Inventory::CheckSetComplite() {
     SlotList settled;
     std::ranges::copy_if(inventorySlots, std::back_inserter(settled), &InventoryItem::SettledItem);
-    for (const ColourGroup& group : GroupByColour(settled)) {
+    const std::vector<ColourGroup> idMealItems = GroupByColour(settled);
+    for (const ColourGroup& group : idMealItems) {
         if (group.slots.size() == MGame::CountMeatsInSet)
             CompliteSet(group.colour, group.slots);
     }

@@ -18,7 +18,9 @@ public:
         Text& priceText;
     };
 
-    virtual int GetPrice() const { return MGame::PriceLowTimeBoost; }
+    static constexpr int price = MGame::PriceLowTimeBoost;
+
+    virtual int GetPrice() const { return price; }
     virtual void ClickButton() = 0;
 
 protected:

@@ -3,19 +3,20 @@
 namespace carousel {
 
 SafeArea::SafeArea(Node& node) : Component(node) {
-    if (node.HasRect())
+    if (panel.HasRect())
         return;
     LogError("Cannot apply safe area - no RectTransform found on " + node.Name());
     node.Destroy();
 }
 
 void SafeArea::ApplySafeArea(Rect r) {
-    node.SetAnchors(r.min / screen.Size(), r.max / screen.Size());
+    panel.SetAnchors(r.min / screen.Size(), r.max / screen.Size());
 }
 
 Task SafeArea::ApplyAtEndOfFrame() {
     co_await EndOfFrame();
-    ApplySafeArea(screen.SafeArea());
+    const Rect safeAreaRect = screen.SafeArea();
+    ApplySafeArea(safeAreaRect);
 }
 
 } // namespace carousel

@@ -19,6 +19,7 @@ private:
     Task ApplyAtEndOfFrame();
 
     const Screen& screen = Inject<Screen>();
+    Node& panel = node;
 };
 
 } // namespace carousel

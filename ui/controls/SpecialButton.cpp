@@ -5,10 +5,6 @@
 namespace carousel {
 namespace {
 
-// As factors of the resting scale.
-constexpr float kPressedScale = 0.95f;
-constexpr float kOvershootScale = 1.05f;
-
 constexpr float kLegSeconds = 0.05f;
 constexpr float kSmallestSquaredMove = 0.001f;
 
@@ -42,10 +38,12 @@ void SpecialButton::OnPointerDown(Vec2) {
         return;
 
     _pointerPressed = true;
-    if (NearlyEqual(_normalAnimationScale, {}))
-        _normalAnimationScale = ScaleTarget->LocalScale();
-    StartScaleAnimation(_normalAnimationScale, _normalAnimationScale * kPressedScale, kLegSeconds,
-                        nullptr);
+    if (NearlyEqual(_normalAnimationScale, {})) {
+        _normalAnimationScale = ScaleTarget->LocalScale() * _settingNormalAnimationScale;
+        _minAnimationScale = _normalAnimationScale * _settingMinAnimationScale;
+        _maxAnimationScale = _normalAnimationScale * _settingMaxAnimationScale;
+    }
+    StartScaleAnimation(_normalAnimationScale, _minAnimationScale, kLegSeconds, nullptr);
 }
 
 void SpecialButton::OnPointerUp() {
@@ -54,12 +52,11 @@ void SpecialButton::OnPointerUp() {
     if (!Animates() || NearlyEqual(_normalAnimationScale, {}))
         return;
 
-    const Vec2 resting = _normalAnimationScale;
-    const auto settle = [this, resting] {
-        StartScaleAnimation(resting * kOvershootScale, resting, kLegSeconds,
+    const auto settle = [this] {
+        StartScaleAnimation(_maxAnimationScale, _normalAnimationScale, kLegSeconds,
                             [this] { _pointerPressed = false; });
     };
-    StartScaleAnimation(resting * kPressedScale, resting * kOvershootScale, kLegSeconds, settle);
+    StartScaleAnimation(_minAnimationScale, _maxAnimationScale, kLegSeconds, settle);
 }
 
 void SpecialButton::OnPointerClick() {

@@ -55,6 +55,11 @@ public:
     bool DesaturateTextOnLock = false;
 
 private:
+    // As factors of the target's own scale.
+    static constexpr float _settingMinAnimationScale = 0.95f;
+    static constexpr float _settingNormalAnimationScale = 1;
+    static constexpr float _settingMaxAnimationScale = 1.05f;
+
     void Start() override;
     void OnDisable() override;
     bool Animates() const { return EnableAnimation && interactable; }
@@ -69,8 +74,10 @@ private:
     bool held = false;
     CancellationSource longPressWait;
 
-    /// The target's scale at its first press.
+    /// Pressed, at rest and overshooting. The target's scale at its first press fixes all three.
+    Vec2 _minAnimationScale;
     Vec2 _normalAnimationScale;
+    Vec2 _maxAnimationScale;
     bool _pointerPressed = false;
     CancellationSource _scaleAnimation;
 };

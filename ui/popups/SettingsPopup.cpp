@@ -20,7 +20,7 @@ void SettingsPopup::Bind(Toggle& toggle, ReactiveProperty<bool>& saved,
 }
 
 void SettingsPopup::ClickTo(Toggle& toggle, bool value) {
-    mSound.PlaySound(SoundType::SimpleClick);
+    soundManager.PlaySound(SoundType::SimpleClick);
     toggle.SetOn(value);
 }
 

@@ -29,6 +29,7 @@ private:
     void ClickTo(Toggle& toggle, bool value);
 
     MData& dataManager = Inject<MData>();
+    MSound& soundManager = Inject<MSound>();
     Parts parts;
 };
 
