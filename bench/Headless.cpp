@@ -1,8 +1,8 @@
 #include "bench/Figures.h"
+#include "bench/HeapMeter.h"
 #include "tests/support/SimplePlayer.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace carousel {
 namespace {
@@ -44,10 +44,11 @@ Census FillAndCount(HeadlessGame& game) {
     game.Hub().Pause.Set(false);
     game.log.lines = std::vector<std::string>();
     return {static_cast<double>(game.NodeCount()), static_cast<double>(Activity::LiveCount()),
-            static_cast<double>(mallinfo2().uordblks)};
+            static_cast<double>(LiveHeapBytes())};
 }
 
-/// An hour of winning the same level over and over, after another that has filled the pools.
+/// An hour of winning the same level over and over, after some that have filled the pools. Early
+/// on, a list may still reach a new length for the first time; only a leak shows in every hour.
 void GrowthOverAnHour(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessGame game(SaveAtLevel(kBusiestLevel));
@@ -62,7 +63,9 @@ void GrowthOverAnHour(benchmark::State& state) {
             }
             return FillAndCount(game);
         };
-        const Census before = playAnHour();
+        Census before{};
+        for (int hour = 0; hour < state.range(0); ++hour)
+            before = playAnHour();
         const Census after = playAnHour();
         state.counters["nodes"] = after.nodes - before.nodes;
         state.counters["tweens_waits_subscriptions"] = after.activities - before.activities;
@@ -71,7 +74,13 @@ void GrowthOverAnHour(benchmark::State& state) {
 }
 
 BENCHMARK(LogicAndDrawList)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(GrowthOverAnHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrowthOverAnHour)
+    ->ArgName("after_hours")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace carousel
