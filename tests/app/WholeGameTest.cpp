@@ -20,6 +20,12 @@ TEST(WholeGame, ANewPlayerGetsThroughEveryLevelAndTheBooksBalance) {
     int wanted = 0;
     for (int level = 0; level < 35; ++level) {
         wanted += game.Data().GetCurrentLevel().WinsCount;
+        // An attentive player never needs a second try or a boost, so this one looks away at times.
+        if (level % 10 == 3) {
+            ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("LosePopup/Body"); }, 120));
+        } else if (level % 10 == 8) {
+            ASSERT_TRUE(game.WaitUntil([&] { return player.IsAlarmed(); }, 120));
+        }
         ASSERT_TRUE(
             player.PlayUntil([&] { return game.Data().CurrentLevel.Value() > level; }, 2000))
             << "level " << level;
@@ -28,6 +34,7 @@ TEST(WholeGame, ANewPlayerGetsThroughEveryLevelAndTheBooksBalance) {
     EXPECT_TRUE(game.Reads("Level 36"));
 
     EXPECT_GE(served, wanted);
+    EXPECT_GT(player.boostsPaidFor, 0);
     EXPECT_EQ(game.store.Int("Money"), 250 + 35 * 25 + served * 5 - player.boostsPaidFor * 100);
     const Json attempts = ParseJson(game.store.String("AttemptNumInLevels"));
     ASSERT_EQ(attempts.size(), 36u);

@@ -31,6 +31,11 @@ bool SimplePlayer::PlayUntil(const std::function<bool()>& done, float limitSecon
     return game.WaitUntil([&] { return done() || (Think(), false); }, limitSeconds);
 }
 
+bool SimplePlayer::IsAlarmed() const {
+    // A countdown often stops by itself after a number or two.
+    return countdown.IsActiveAndEnabled() && std::stoi(countdown.text) <= 2;
+}
+
 const Node* SimplePlayer::Choose() {
     if (advert.IsActiveSelf()) {
         nextBoost = game.secondsPlayed + kSecondsPerBoost;
@@ -44,11 +49,11 @@ const Node* SimplePlayer::Choose() {
     if (game.Data().TutorialStep.Value() == 1 && game.IsPaused() && !game.Bags().empty())
         return &game.Bags().back()->GetNode();
 
+    if (const Node* boost = Boost())
+        return boost;
     if (const Node* bag = BagForPassenger())
         return bag;
-    if (const Node* bag = BagForStorage())
-        return bag;
-    return Boost();
+    return BagForStorage();
 }
 
 const Node* SimplePlayer::BagForPassenger() const {
@@ -86,9 +91,7 @@ const Node* SimplePlayer::BagForStorage() const {
 }
 
 const Node* SimplePlayer::Boost() {
-    // A countdown often stops by itself after a number or two.
-    const bool alarmed = countdown.IsActiveAndEnabled() && std::stoi(countdown.text) <= 2;
-    if (!alarmed || game.secondsPlayed < nextBoost || !game.CanTap(clearBoost))
+    if (!IsAlarmed() || game.secondsPlayed < nextBoost || !game.CanTap(clearBoost))
         return nullptr;
     nextBoost = game.secondsPlayed + kSecondsPerBoost;
     boostsPaidFor += game.Data().Money.Value() >= MGame::PriceLowTimeBoost;

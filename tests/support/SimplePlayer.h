@@ -15,6 +15,9 @@ public:
     /// False if the time runs out first.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& done, float limitSeconds);
 
+    /// Whether the countdown has got far enough to be worth a boost.
+    bool IsAlarmed() const;
+
     int boostsPaidFor = 0;
 
 private:
