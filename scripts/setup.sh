@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs whatever is missing of what the game needs to build, run and be tested.
+# With --extras, also what only its developers want: screenshots and faster rebuilds.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
     # Tests and the benchmark
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip
 )
+if [ "${1:-}" = --extras ]; then
+    packages+=(imagemagick ccache)
+fi
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     missing=()
