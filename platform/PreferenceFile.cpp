@@ -13,7 +13,7 @@ namespace carousel {
 namespace {
 
 namespace fs = std::filesystem;
-using Values = std::map<std::string, PreferenceStore::Value>;
+using Values = PreferenceFile::Values;
 
 /// Long enough to gather a burst of changes into one write.
 constexpr float kFlushDelaySeconds = 0.5f;

@@ -17,6 +17,8 @@ namespace carousel {
 /// overwrites only the keys that it has changed itself.
 class PreferenceFile final : public PreferenceStore {
 public:
+    using Values = std::map<std::string, Value>;
+
     /// A missing file is an empty store. So is an unreadable one, which is noted as damage.
     explicit PreferenceFile(std::filesystem::path path);
     PreferenceFile(const PreferenceFile&) = delete;
@@ -38,11 +40,11 @@ public:
 private:
     void MarkChanged(const std::string& key);
     void ScheduleFlush();
-    std::map<std::string, Value> MergeWithFile() const;
+    Values MergeWithFile() const;
     std::filesystem::path KeepOriginal();
 
     std::filesystem::path path;
-    std::map<std::string, Value> values;
+    Values values;
     /// Since the last flush.
     std::set<std::string> changedKeys;
     /// Empty while the file is up to date.

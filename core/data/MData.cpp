@@ -70,7 +70,8 @@ void MData::BindLevels(const Assets& assets, int colourCount) {
     if (!playBuild)
         return;
 
-    // The editor leaves a blank level wherever its stepper has been. None can be won or lost.
+    // The editor leaves a blank level wherever its stepper has been. A player could get stuck on
+    // one.
     for (int index = 0; index < Levels.Count(); ++index) {
         if (Levels[index].IsBlank())
             Levels[index] = StandIn(builtIn, Levels, index);
