@@ -60,6 +60,15 @@ private:
 
 } // namespace
 
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    using enum std::filesystem::file_type;
+    std::error_code ignored;
+    const auto target = status(path, ignored).type();
+    while ((target == regular || target == not_found) && is_symlink(path))
+        path = path.parent_path() / read_symlink(path);
+    return path;
+}
+
 void AtomicWrite(const std::filesystem::path& path, const std::function<std::string()>& compose) {
     std::filesystem::create_directories(path.parent_path());
     OpenFile folder(path.parent_path(), O_RDONLY | O_DIRECTORY);

@@ -34,6 +34,15 @@ std::string ReadWhole(const fs::path& path) {
     return text;
 }
 
+bool IsReadable(const fs::path& path) {
+    try {
+        ReadWhole(path);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 PreferenceStore::Value ReadValue(const Json& json) {
     using Int = std::numeric_limits<int>;
     using Float = std::numeric_limits<float>;
@@ -85,10 +94,16 @@ std::string Serialise(const Values& values) {
 } // namespace
 
 PreferenceFile::PreferenceFile(fs::path path) : path(std::move(path)) {
-    Contents contents = Load(this->path);
-    values = std::move(contents.values);
-    for (const std::string& description : contents.damage)
-        NoteDamage(description);
+    values = ReadFile();
+}
+
+Values PreferenceFile::ReadFile() {
+    Contents contents = Load(path);
+    if (std::exchange(damageInFile, contents.damage) != contents.damage) {
+        for (const std::string& description : contents.damage)
+            NoteDamage(description);
+    }
+    return std::move(contents.values);
 }
 
 const PreferenceStore::Value* PreferenceFile::Find(const std::string& key) const {
@@ -97,8 +112,6 @@ const PreferenceStore::Value* PreferenceFile::Find(const std::string& key) const
 }
 
 void PreferenceFile::Set(const std::string& key, Value value) {
-    if (const Value* old = Find(key); old && *old == value)
-        return;
     values[key] = std::move(value);
     MarkChanged(key);
 }
@@ -133,10 +146,16 @@ void PreferenceFile::Flush() {
         return;
     ReportDamage();
     try {
-        if (mustKeepOriginal)
-            KeepOriginal();
-        AtomicWrite(path, [this] { return Serialise(MergeWithFile()); });
+        AtomicWrite(FollowLinks(path), [this] {
+            const Values merged = MergeWithFile();
+            // The file may have been damaged since it was last read.
+            ReportDamage();
+            if (mustKeepOriginal)
+                KeepOriginal();
+            return Serialise(merged);
+        });
         changedKeys.clear();
+        damageInFile.clear();
         secondsToFlush.reset();
     } catch (const std::system_error& error) {
         LogError("Cannot save " + path.string() + ": " + error.what());
@@ -144,8 +163,8 @@ void PreferenceFile::Flush() {
     }
 }
 
-Values PreferenceFile::MergeWithFile() const {
-    Values merged = Load(path).values;
+Values PreferenceFile::MergeWithFile() {
+    Values merged = ReadFile();
     for (const std::string& key : changedKeys)
         merged.erase(key);
     merged.insert(values.begin(), values.end());
@@ -165,7 +184,7 @@ void PreferenceFile::ReportDamage() {
         message += unreportedDamage[i] + "; ";
     if (unreportedDamage.size() > kMostDamageListed)
         message += std::to_string(unreportedDamage.size() - kMostDamageListed) + " more faults; ";
-    message += "defaults take the place of what was bad";
+    message += "what was bad is replaced";
     unreportedDamage.clear();
 
     try {
@@ -182,11 +201,18 @@ fs::path PreferenceFile::KeepOriginal() {
     for (int number = 2; fs::exists(fs::symlink_status(copy)); ++number)
         copy = path.string() + ".bad." + std::to_string(number);
 
-    // What cannot even be read can still be moved aside.
+    const fs::path original = FollowLinks(path);
     std::error_code notCopied;
-    fs::copy_file(path, copy, notCopied);
-    if (notCopied && fs::exists(fs::symlink_status(path)))
-        fs::rename(path, copy);
+    fs::copy_file(original, copy, notCopied);
+    if (notCopied && fs::exists(fs::symlink_status(original))) {
+        // Half a copy is none. One that the other program has just made is not ours to remove.
+        if (notCopied != std::errc::file_exists)
+            fs::remove(copy);
+        // What can be read may be all the progress there is. Anything else can be moved aside.
+        if (IsReadable(original))
+            throw std::system_error(notCopied, "copy");
+        fs::rename(original, copy);
+    }
     mustKeepOriginal = false;
     return copy;
 }

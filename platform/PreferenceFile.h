@@ -14,7 +14,7 @@ namespace carousel {
 /// whenever the program is killed it holds either the old values or the new.
 ///
 /// The game and the editor may both have it open. Each goes by what it read when it started, and
-/// overwrites only the keys that it has changed itself.
+/// overwrites only the keys that it has set or deleted itself.
 class PreferenceFile final : public PreferenceStore {
 public:
     using Values = std::map<std::string, Value>;
@@ -38,9 +38,11 @@ public:
     void Update(float seconds);
 
 private:
+    /// What the file holds now. Damage that is new since the last reading is noted.
+    Values ReadFile();
     void MarkChanged(const std::string& key);
     void ScheduleFlush();
-    Values MergeWithFile() const;
+    Values MergeWithFile();
     std::filesystem::path KeepOriginal();
 
     std::filesystem::path path;
@@ -49,6 +51,8 @@ private:
     std::set<std::string> changedKeys;
     /// Empty while the file is up to date.
     std::optional<float> secondsToFlush;
+    /// As last read. It stays there, reported or not, until a flush succeeds.
+    std::vector<std::string> damageInFile;
     std::vector<std::string> unreportedDamage;
     /// The file holds something that we could not use, and must not be replaced before it is
     /// copied.

@@ -39,6 +39,11 @@ void SaveBinders::BindDateTimeRP(DisposableGroup& disposables, ReactiveProperty<
     WriteBack(disposables, property, prefKey, saveOnChange, &SaveBinders::SetDateTimeToPrefs);
 }
 
+void SaveBinders::Change(const std::string& prefKey, PreferenceStore::Value value) {
+    if (const PreferenceStore::Value* stored = store.Find(prefKey); !stored || *stored != value)
+        store.Set(prefKey, std::move(value));
+}
+
 template <class T>
 const T* SaveBinders::Find(const std::string& prefKey, const char* typeName) {
     const PreferenceStore::Value* stored = store.Find(prefKey);

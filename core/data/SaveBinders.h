@@ -19,10 +19,11 @@ namespace carousel {
 /// that value alone gives way to its default.
 class SaveBinders {
 public:
-    /// Writes the whole collection and flushes. This is how changes inside an element are stored.
+    /// Writes the whole collection, changed or not, and flushes. This is how changes inside an
+    /// element are stored.
     template <class T>
     void SaveCollection(const ReactiveCollection<T>& collection, const std::string& prefKey) {
-        SetStringToPrefs(prefKey, ToJsonArray(collection));
+        store.Set(prefKey, ToJsonArray(collection));
         SaveData();
     }
 
@@ -121,14 +122,14 @@ protected:
         return noKeyValue;
     }
 
-    void SetIntToPrefs(const std::string& prefKey, int value) { store.Set(prefKey, value); }
-    void SetBoolToPrefs(const std::string& prefKey, bool value) { store.Set(prefKey, int{value}); }
-    void SetFloatToPrefs(const std::string& prefKey, float value) { store.Set(prefKey, value); }
+    void SetIntToPrefs(const std::string& prefKey, int value) { Change(prefKey, value); }
+    void SetBoolToPrefs(const std::string& prefKey, bool value) { Change(prefKey, int{value}); }
+    void SetFloatToPrefs(const std::string& prefKey, float value) { Change(prefKey, value); }
     void SetStringToPrefs(const std::string& prefKey, const std::string& value) {
-        store.Set(prefKey, value);
+        Change(prefKey, value);
     }
     void SetDateTimeToPrefs(const std::string& prefKey, DateTime value) {
-        store.Set(prefKey, std::to_string(value.ToBinary()));
+        Change(prefKey, std::to_string(value.ToBinary()));
     }
 
 private:
@@ -141,6 +142,9 @@ private:
                 SaveData();
         });
     }
+
+    /// Writing back what was just read could undo what another program has saved since.
+    void Change(const std::string& prefKey, PreferenceStore::Value value);
 
     /// Null when the key is absent, or holds another type and has been discarded.
     template <class T>

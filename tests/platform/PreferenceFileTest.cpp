@@ -5,6 +5,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -58,6 +59,13 @@ TEST_F(PreferenceFileTest, TwoProgramsOnOneFileKeepEachOthersChanges) {
     EXPECT_THAT(store.Find("Levels"), Pointee(Value("new")));
     EXPECT_THAT(store.Find("Money"), Pointee(Value(2)));
     EXPECT_EQ(store.Find("Obsolete"), nullptr);
+
+    game.Set("Levels", std::string("stale"));
+    game.Flush();
+    editor.Set("Levels", std::string("new"));
+    editor.Flush();
+    EXPECT_THAT(PreferenceFile(path).Find("Levels"), Pointee(Value("new")))
+        << "saving the same again must reach the file";
 }
 
 TEST_F(PreferenceFileTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
@@ -88,6 +96,71 @@ TEST_F(PreferenceFileTest, EveryDamagedFileIsReportedOnceAndKept) {
         EXPECT_THAT(log.Errors(), ElementsAre(testing::EndsWith(copy)));
         EXPECT_EQ(folder.Read(copy), contents);
         ++number;
+    }
+}
+
+TEST_F(PreferenceFileTest, DamageDoneWhileItIsOpenIsAlsoReportedOnceAndKept) {
+    PreferenceFile store(path);
+    store.Set("CurrentLevel", 7);
+    store.Flush();
+    for (int money = 0; const std::string copy : {"prefs.json.bad", "prefs.json.bad.2"}) {
+        log.lines.clear();
+        folder.Write("prefs.json", "{\"Money\":");
+        store.Set("Money", ++money);
+        store.Flush();
+        EXPECT_THAT(log.Errors(), ElementsAre(testing::EndsWith(copy)));
+        EXPECT_EQ(folder.Read(copy), "{\"Money\":");
+    }
+
+    // A folder in the file's place is unreadable even to root.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    store.Set("Money", 3);
+    store.Flush();
+    EXPECT_TRUE(is_directory(folder.path / "prefs.json.bad.3"));
+    EXPECT_THAT(PreferenceFile(path).Find("CurrentLevel"), Pointee(Value(7)));
+}
+
+/// While it lives, files can be made but nothing can be written to them.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit nothing{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+private:
+    rlimit usual{};
+    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(PreferenceFileTest, AFullDiskLeavesADamagedFileWhereItIs) {
+    const std::string original = R"({"Money":777,"MusicValue":null})";
+    folder.Write("prefs.json", original);
+    {
+        const FullDisk fullDisk;
+        PreferenceFile(path).ReportDamage();
+    }
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("is damaged"), HasSubstr("Cannot save")));
+    EXPECT_EQ(folder.Read("prefs.json"), original);
+
+    PreferenceFile(path).ReportDamage();
+    EXPECT_EQ(folder.Read("prefs.json.bad"), original) << "no stump of a copy may take its name";
+}
+
+TEST_F(PreferenceFileTest, IsWrittenThroughALinkWhetherOrNotItsTargetIsThereYet) {
+    std::filesystem::create_directory(folder.path / "synced");
+    std::filesystem::create_symlink("synced/save.json", path);
+    for (const int money : {1, 2}) {
+        PreferenceFile(path).Set("Money", money);
+        EXPECT_TRUE(is_symlink(path));
+        EXPECT_THAT(PreferenceFile(folder.path / "synced/save.json").Find("Money"),
+                    Pointee(Value(money)));
     }
 }
 
