@@ -17,13 +17,22 @@ template <class Table>
 Level ContinueRotation(const Table& table, int count) {
     Level level = table[count >= kRotationLength ? count - kRotationLength : count - 1];
     level.ID = count;
+    // Play never reads them, and thousands of copies of a long list would fill the memory.
+    level.orders.clear();
     return level;
 }
 
 /// The level for a place in a table that holds nothing usable.
 template <class Table>
 Level StandIn(const std::vector<Level>& builtIn, const Table& table, int index) {
-    return index < std::ssize(builtIn) ? builtIn[index] : ContinueRotation(table, index);
+    if (index < std::ssize(builtIn) && !builtIn[index].IsBlank())
+        return builtIn[index];
+    if (index > 0)
+        return ContinueRotation(table, index);
+
+    Level first = *std::ranges::find_if_not(builtIn, &Level::IsBlank);
+    first.ID = index;
+    return first;
 }
 
 } // namespace
@@ -65,8 +74,11 @@ void MData::BindLevels(const Assets& assets, int colourCount) {
     const auto substitute = [&](const std::vector<Level>& before) {
         return StandIn(builtIn, before, static_cast<int>(before.size()));
     };
-    BindRCollection<Level>(lifetimeDisposables, Levels, kLevelsKey, builtIn, false,
-                           {{1, kHighestLevel + 1}, read, substitute});
+    // What a play build adds to the table it can derive again. Storing that would write over the
+    // levels that the editor has saved meanwhile, so its binding ends here.
+    DisposableGroup whileLoading;
+    BindRCollection<Level>(playBuild ? whileLoading : lifetimeDisposables, Levels, kLevelsKey,
+                           builtIn, false, {{1, kHighestLevel + 1}, read, substitute});
     if (!playBuild)
         return;
 

@@ -23,7 +23,8 @@ public:
     void Dispose() { lifetimeDisposables.Clear(); }
 
     /// The one instance that everybody shares. A table that is too short is extended first: with
-    /// empty levels for the editor, and by repeating the last five for a player.
+    /// empty levels for the editor, and by repeating the last five, which is not stored, for a
+    /// player.
     Level& GetCurrentLevel();
 
     /// Put the stored form on the clipboard and in the log.

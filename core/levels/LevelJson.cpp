@@ -103,6 +103,8 @@ std::vector<Level> LoadBuiltInLevels(const Assets& assets, int colourCount) {
             throw FormatError("it is not a list of levels");
         for (const Json& level : table)
             levels.push_back(ReadLevel(level, colourCount));
+        if (std::ranges::all_of(levels, &Level::IsBlank))
+            throw FormatError("every level in it is blank");
     });
     return levels;
 }

@@ -15,7 +15,7 @@ std::string ToJson(const Level& level);
 /// anything that no level can have, so that whatever is returned is safe to play.
 Level ReadLevel(const Json& json, int colourCount);
 
-/// The levels that a fresh installation starts with. There is at least one.
+/// The levels that a fresh installation starts with. At least one is not blank.
 std::vector<Level> LoadBuiltInLevels(const Assets& assets, int colourCount);
 
 } // namespace carousel

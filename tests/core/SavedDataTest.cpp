@@ -56,15 +56,34 @@ TEST(SavedData, ThePlayersTableGoesOnInRotationAndTheEditorsWithEmptyLevels) {
     HeadlessGame game(SaveAtLevel(41));
     game.Launch();
     EXPECT_EQ(game.Data().GetCurrentLevel(), Renumbered(game.Data().Levels[11], 41));
-    EXPECT_EQ(ParseJson(game.store.String("Levels")).size(), 42u);
+    EXPECT_FALSE(game.store.Find("Levels"));
 
     game.store.values["CurrentLevel"] = 43;
     game.Launch(Edition::Editor);
     EXPECT_EQ(game.Data().GetCurrentLevel(), Level(43));
 
-    game.store.values = {{"CurrentLevel", 2}, {"Levels", R"([{"WinsCount":7}])"}};
+    game.store.values = {{"CurrentLevel", 2}, {"Levels", R"([{"WinsCount":7,"orders":[{}]}])"}};
     game.Launch();
-    EXPECT_EQ(game.Data().GetCurrentLevel(), Renumbered(game.Data().Levels[0], 2));
+    Level repeated(2);
+    repeated.WinsCount = 7;
+    EXPECT_EQ(game.Data().GetCurrentLevel(), repeated) << "the orders must not be multiplied";
+}
+
+TEST(SavedData, ARunningGameLeavesWhatTheEditorHasSaved) {
+    const TempFolder folder;
+    folder.Write("prefs.json", R"({"CurrentLevel":34,"Money":1})");
+    PreferenceFile file(folder.path / "prefs.json");
+    folder.Write("prefs.json", R"({"CurrentLevel":34,"Money":2,"Levels":"the editor's"})");
+
+    HeadlessGame game;
+    game.preferences = &file;
+    game.Launch();
+    game.Data().CurrentLevel.Set(35);
+    file.Flush();
+    const Json saved = ParseJson(folder.Read("prefs.json"));
+    EXPECT_EQ(saved["CurrentLevel"], 35);
+    EXPECT_EQ(saved["Money"], 2);
+    EXPECT_TRUE(saved["Levels"] == "the editor's");
 }
 
 TEST(SavedData, APlayerNeverMeetsTheBlankLevelsThatTheEditorLeaves) {
@@ -77,6 +96,23 @@ TEST(SavedData, APlayerNeverMeetsTheBlankLevelsThatTheEditorLeaves) {
         EXPECT_EQ(game.Data().Levels[id], Renumbered(game.Data().Levels[10 + id % 5], id));
     EXPECT_EQ(game.store.String("Levels"), table);
     EXPECT_THAT(game.store.damage, IsEmpty());
+}
+
+TEST(SavedData, ShippedBlankLevelsAreNeverPlayedAndAreNoTableByThemselves) {
+    const TempFolder data;
+    std::filesystem::copy(kDataFolder, data.path, std::filesystem::copy_options::recursive);
+    HeadlessGame game;
+    game.dataFolder = data.path;
+
+    const Level real = PlainLevel({{8, ConveyorType::LineDownStart}});
+    data.Write("levels.json", ToJsonArray(std::vector{Level(0), Renumbered(real, 1), Level(2)}));
+    game.Launch();
+    EXPECT_THAT(std::vector(game.Data().Levels.begin(), game.Data().Levels.end()),
+                ElementsAre(real, Renumbered(real, 1), Renumbered(real, 2)));
+
+    data.Write("levels.json", ToJsonArray(std::vector{Level(0), Level(1)}));
+    EXPECT_THAT([&] { game.Launch(); },
+                testing::ThrowsMessage<DataError>(HasSubstr("levels.json")));
 }
 
 TEST(SavedData, ABadValueAloneGivesWayToItsDefault) {
