@@ -59,7 +59,7 @@ void Orders::OrderComplite(Order& order) {
 }
 
 void Orders::CheckWin(int count) {
-    if (count != numberClientsServed)
+    if (count != numberClientsServed || !mData.GameState.Value())
         return;
     mGame.WinCommand.Execute();
     mGame.ClearGame.Execute();

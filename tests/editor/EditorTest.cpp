@@ -187,8 +187,11 @@ TEST_F(EditorTest, ALevelWonAsItLoadsNeverLeavesAClearedBoardToBeSaved) {
     Press("Toolbar/Save");
     EXPECT_EQ(Edited().cells.size(), 15u);
 
+    const int money = store.Int("Money");
     Launch(Edition::Editor);
-    EXPECT_TRUE(IsShown("WinPopup/Body"));
+    EXPECT_FALSE(IsShown("WinPopup/Body")) << "no level is won while it is being edited";
+    EXPECT_EQ(store.Int("Money"), money);
+    EXPECT_EQ(Board().Cells()[19]->GetConveyorType(), LineDownStart);
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
