@@ -55,6 +55,10 @@ void BagItem::SetValue(int idType) {
     collider2D.SetEnabled(true);
 }
 
+void BagItem::SetScale(float scale) {
+    node.SetLocalScale(Uniform(scale)).SetSizeDelta(tapArea / scale);
+}
+
 void BagItem::StartMove(const PathConveyor& routing, Cell& startCell) {
     BlockingDoubleClick = false;
     pathConveyor = &routing;
@@ -92,7 +96,8 @@ void BagItem::MoveToNextCell(Cell& cell, float speedMultiplier) {
 void BagItem::FinishStraightRun(Cell& cell, Cell& nextCell, float seconds) {
     if (nextCell.IsPortalOut()) {
         const auto rideOn = [this, &nextCell] { MoveToNextCell(nextCell, 1); };
-        Run(pendingWait, TeleportOnPoint(nextCell.StartPoint(), rideOn));
+        const bool fromEntry = cell.Shape().kind == PieceKind::TeleportIn;
+        Run(pendingWait, TeleportOnPoint(nextCell.StartPoint(), fromEntry, rideOn));
     } else if (cell.Shape().kind == PieceKind::Switch) {
         LeaveSwitch(cell, seconds);
     } else {
@@ -152,8 +157,10 @@ void BagItem::StopMove() {
 void BagItem::FlyTo(std::function<Vec2()> target, std::function<void()> onLanding) {
     StopMove();
     BlockingDoubleClick = true;
-    const auto fly = [this, start = node.Position(), target = std::move(target)](float t) {
+    const auto fly = [this, start = node.Position(), scale = node.LocalScale().x,
+                      target = std::move(target)](float t) {
         node.SetPosition(Lerp(start, target(), t));
+        SetScale(std::lerp(scale, 1.0f, t));
     };
     tweener.Value(node, kFlightSeconds, fly).OnComplete(std::move(onLanding));
 }
@@ -176,11 +183,19 @@ Task BagItem::CheckNewPoint(Vec2 value) {
         MoveOnPoint(value);
 }
 
-Task BagItem::TeleportOnPoint(Vec2 value, std::function<void()> finish) {
-    while (!CheckPoint(value))
+Task BagItem::TeleportOnPoint(Vec2 value, bool fromEntry, std::function<void()> finish) {
+    // Who is ahead of whom means nothing across a jump. Belts that run into an exit do go by it, or
+    // two of them would wait for each other.
+    while (fromEntry ? IsOccupied(value) : !CheckPoint(value))
         co_await Delay(kTeleportRetrySeconds);
     node.SetPosition(value);
     finish();
+}
+
+bool BagItem::IsOccupied(Vec2 value) const {
+    return std::ranges::any_of(
+        physics.OverlapCircle(value, kLookAheadRadius),
+        [this](const CircleCollider* collider) { return collider != &collider2D; });
 }
 
 bool BagItem::CheckPoint(Vec2 value) const {

@@ -18,6 +18,8 @@ public:
     /// The colour id.
     int ID() const { return id; }
     void SetValue(int idType);
+    /// Scales the picture and the collider. The bag stays as easy to tap as ever.
+    void SetScale(float scale);
 
     Node& RectTransform() const { return image.GetNode(); }
     Tween CurrentTween() const { return currentTween; }
@@ -29,7 +31,8 @@ public:
     void StopMove();
 
     /// Takes the bag off the belt and flies it to wherever `target` says that it should be by now.
-    /// It takes no taps on the way. If it is stopped or released first, it never lands.
+    /// On the way it regains its full size and takes no taps. If it is stopped or released first,
+    /// it never lands.
     void FlyTo(std::function<Vec2()> target, std::function<void()> onLanding);
 
     /// Moves the bag to the point, or holds it and tries again shortly.
@@ -59,7 +62,8 @@ private:
     void LeaveSwitch(Cell& cell, float seconds);
     void EndRide();
     Task CheckNewPoint(Vec2 value);
-    Task TeleportOnPoint(Vec2 value, std::function<void()> finish);
+    Task TeleportOnPoint(Vec2 value, bool fromEntry, std::function<void()> finish);
+    bool IsOccupied(Vec2 value) const;
     void TrackDirection();
 
     MGame& mGame = Inject<MGame>();
@@ -71,6 +75,7 @@ private:
     Physics& physics = Inject<Physics>();
     Image& image;
     CircleCollider& collider2D;
+    const Vec2 tapArea = node.Size();
 
     const PathConveyor* pathConveyor = nullptr;
     int id = 0;

@@ -186,6 +186,7 @@ Task GameBoard::LaunchItem(BagItem& bagItem, Cell& cell) {
     std::erase(waitingItems, &bagItem);
     items.push_back(&bagItem);
 
+    bagItem.SetScale(node.LocalScale().x);
     bagItem.StartMove(*pathConveyor, cell);
     bagItem.SetValue(random.Below(mData.GetCurrentLevel().CountTypesItems));
     bagItem.OnClick.Clear();

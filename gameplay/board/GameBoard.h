@@ -13,7 +13,7 @@ namespace carousel {
 /// on the belt, and decides where a tapped bag goes.
 class GameBoard final : public Component {
 public:
-    /// `mealsContent` holds the riding bags. It is not under the board, whose scale they ignore.
+    /// `mealsContent` holds the riding bags, outside the board. Each is given the board's scale.
     GameBoard(Node& node, GridLayout& gridLayoutGroup, Node& mealsContent)
         : Component(node), gridLayoutGroup(gridLayoutGroup), mealsContent(mealsContent) {}
 

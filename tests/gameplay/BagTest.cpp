@@ -101,6 +101,51 @@ TEST_F(BagTest, WaitsForATeleportsExitUnlessItIsTaken) {
     EXPECT_LT(PlaceOf(third.GetNode()).y, -200) << "it must stay in the strip";
 }
 
+TEST_F(BagTest, WaitsForATeleportsExitWhereverThatLies) {
+    for (const int exit : {7, 17, 42}) {
+        for (const ConveyorType type :
+             {TeleportUpOut, TeleportDownOut, TeleportLeftOut, TeleportRightOut}) {
+            Build({{11, LineRightStart}, {12, TeleportRightIn}, {exit, type}}, {12}, {exit});
+            Send(11);
+            Wait(1.5f);
+            const BagItem& second = Send(11);
+            Wait(4);
+            EXPECT_LT(Distance(Offset(second, 12), {}), 0.01f) << exit << ' ' << NameOf(type);
+        }
+    }
+
+    Build({{8, LineRightStart}, {10, LineLeftStart}, {9, TeleportDownOut}, {16, LineDown}});
+    Send(8), Send(10);
+    EXPECT_TRUE(WaitUntil([&] { return Offset(*Bags().back(), 16).y < 0; }, 5))
+        << "two belts that run into an exit must not wait for each other";
+}
+
+TEST_F(BagTest, ShrinksWithATallBoardOnlyOnTheBeltAndStaysAsEasyToTap) {
+    Build({{1, LineDownStart}, {8, LineDown}, {15, LineDown}, {57, LineDown}});
+    const auto scale = [](const BagItem& bag) {
+        return bag.GetNode().WorldScale().x / kCanvasScale;
+    };
+    BagItem& first = Send(1);
+    Wait(1.5f);
+    BagItem& second = Send(1);
+    Wait(4);
+    EXPECT_FLOAT_EQ(scale(first), 0.85f);
+    EXPECT_NEAR(Offset(second, 15).y - Offset(first, 15).y, 32.6f, 0.6f);
+
+    Tap(PlaceOf(first.GetNode()) + kRight * 22.5f);
+    EXPECT_EQ(Bags().size(), 2u);
+    Tap(PlaceOf(first.GetNode()) + kRight * 21.5f);
+    Hub().CreateOrderCommand.Execute();
+    Tap(second);
+    Wait(0.6f);
+    EXPECT_EQ(Get<Inventory>().Slots()[0]->SettledItem(), &first);
+    EXPECT_THAT(Passenger()->Bags(), ElementsAre(&second));
+    for (const BagItem* bag : {&first, &second}) {
+        EXPECT_FLOAT_EQ(scale(*bag), 1);
+        EXPECT_EQ(bag->GetNode().Size(), Uniform(44));
+    }
+}
+
 TEST_F(BagTest, ASwitchSendsBothLanesTheWayItStands) {
     for (const int start : {36, 37}) {
         for (const bool state : {true, false}) {
