@@ -45,6 +45,7 @@ void BuildTutorialOverlay(Node& canvas) {
                                                .message = message,
                                                .text = text,
                                                .handImage = hand,
+                                               .hud = *canvas.Find("Hud"),
                                                .testTarget = *canvas.Find("Inventory"),
                                                .backCloseButton = catcherButton,
                                                .backCloseImage = catcher});

@@ -10,6 +10,8 @@ using enum PointerEvent::Kind;
 
 class SpecialButtonTest : public testing::Test, public HeadlessGame {
 protected:
+    SpecialButtonTest() : HeadlessGame(SaveAtLevel(0)) {}
+
     void Build() {
         Play();
         button = &AddButton(Find("Hud"), "Test", {}, {100, 100}, kWhite).button;

@@ -61,6 +61,12 @@ TEST_F(TutorialTest, LeadsANewPlayerThroughItsThreeLessons) {
     ExpectHoleOver(first.GetNode());
     Tap(Vec2{0, 0});
     EXPECT_EQ(store.Int("TutorialStep"), 1);
+    for (const char* control : {"ClearBoost", "TimeBoost", "Menu"}) {
+        Tap(PlaceOf(Find(control)));
+        EXPECT_TRUE(IsPaused() && store.Int("Money") == 250) << control;
+    }
+    EXPECT_FALSE(IsShown("SettingsPopup/Body"));
+    EXPECT_TRUE(CanTap(Bags().front()->GetNode()));
 
     Tap(first);
     Wait(1);
@@ -71,6 +77,7 @@ TEST_F(TutorialTest, LeadsANewPlayerThroughItsThreeLessons) {
     ExpectHoleOver(Get<Inventory>().GetNode());
     Tap(Vec2{0, 0});
     EXPECT_FALSE(IsPaused() || Reads(kStorageLesson));
+    EXPECT_TRUE(CanTap(Find("Menu")) && CanTap(Find("ClearBoost")));
     EXPECT_EQ(store.Int("TutorialStep"), 4);
 }
 
@@ -91,9 +98,9 @@ TEST_F(TutorialTest, CanBeFinishedHoweverLongThePlayerWaitedToStart) {
     EXPECT_GT(pausesBeforeAPassenger, 0);
 }
 
-TEST_F(TutorialTest, TheFirstPassengerNeverCarriesABagOfAnotherColour) {
-    int handedOver = 0;
-    for (seed = 1; seed <= 6; ++seed) {
+TEST_F(TutorialTest, TheFirstPassengerIsHandedTheFramedBagAndNeverOneOfAnotherColour) {
+    for (seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
         Level level = PlainLevel({{8, ConveyorType::LineDownStart},
                                   {15, ConveyorType::LineDown},
                                   {22, ConveyorType::LineDown}});
@@ -101,17 +108,16 @@ TEST_F(TutorialTest, TheFirstPassengerNeverCarriesABagOfAnotherColour) {
         store.values = SaveWith(level);
         store.values.erase("TutorialStep");
         Play();
-        // The second bag, which has the other colour, is stored before anybody has come.
+        // The framed bag or the second, which has the other colour, is stored before anybody comes.
         ASSERT_TRUE(WaitUntil([&] { return IsPaused(); }, 6));
-        Tap(*Bags().front());
+        const bool framed = seed > 6;
+        Tap(framed ? *Bags().back() : *Bags().front());
         Wait(1);
         Hub().CreateOrderCommand.Execute();
-        for (const BagItem* bag : Passenger()->Bags()) {
-            EXPECT_EQ(bag->ID(), Passenger()->ID());
-            ++handedOver;
-        }
+        EXPECT_EQ(Passenger()->ID(), 0);
+        EXPECT_EQ(std::ssize(Passenger()->Bags()), framed ? 1 : 0);
+        EXPECT_EQ(Passenger()->Workload(), framed ? 1 : 0);
     }
-    EXPECT_GT(handedOver, 0);
 }
 
 TEST_F(TutorialTest, ResumesAfterQuittingInEachLesson) {

@@ -30,6 +30,7 @@ void TutorMask::SetActive(bool value) {
     for (Image* band : {&parts.upImage, &parts.bottomImage, &parts.leftImage, &parts.rightImage})
         band->GetNode().SetActive(value);
     parts.message.SetActive(value);
+    parts.hud.SetInteractable(!value);
     if (!value) {
         targetRect = {};
         SetActiveHand(false);

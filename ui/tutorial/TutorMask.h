@@ -7,7 +7,8 @@
 namespace carousel {
 
 /// The tutorial's overlay: four dark bands that leave a hole over a moving target, a message, a
-/// pointing hand, and a catcher for a tap anywhere. The bands themselves let taps through.
+/// pointing hand, and a catcher for a tap anywhere. The bands themselves let taps through to the
+/// bags, but the HUD under them answers none.
 class TutorMask final : public Component {
 public:
     struct Parts {
@@ -24,6 +25,7 @@ public:
         Text& text;
         /// Its pivot is the fingertip.
         Image& handImage;
+        Node& hud;
         Node& testTarget;
         Button& backCloseButton;
         Image& backCloseImage;

@@ -9,6 +9,14 @@ constexpr float kStorageLessonShade = 0.6f;
 
 } // namespace
 
+Tutorial::Tutorial(Node& node, TutorMask& tutorMask) : Component(node), tutorMask(tutorMask) {
+    // Before the strip starts and subscribes, so that it offers its bags to the lesson's colour.
+    mGame.AddOrderCommand.Subscribe(lifetime, [this](Order& order) {
+        if (std::exchange(awaitsFirstPassenger, false))
+            order.SetValue(kWantedColour);
+    });
+}
+
 void Tutorial::Start() {
     mGame.Pause.SubscribeToChanges(lifetime, [this](bool) { ownsPause = false; });
     if (mData.TutorialStep.Value() == 0 && mData.CurrentLevel.Value() == 0)
@@ -38,11 +46,7 @@ void Tutorial::Step1() {
     mGame.CreateOrderCommand.Execute();
     mGame.CreateItem.Execute();
 
-    mGame.AddOrderCommand.SubscribeOnce(lifetime, [](Order& order) {
-        // One who has already been handed a stored bag must go on wanting that colour.
-        if (order.Workload() == 0)
-            order.SetValue(kWantedColour);
-    });
+    awaitsFirstPassenger = true;
     mGame.AddItem.SubscribeOnce(lifetime, [this](BagItem& bag) { ShowFirstBag(bag); });
     mGame.ItemClickCommand.SubscribeOnce(lifetime, [this](BagItem&) {
         tutorMask.SetActive(false);

@@ -9,7 +9,7 @@ namespace carousel {
 /// The step is saved as it goes, so a lesson that was left is taken up again at the next start.
 class Tutorial final : public Component {
 public:
-    Tutorial(Node& node, TutorMask& tutorMask) : Component(node), tutorMask(tutorMask) {}
+    Tutorial(Node& node, TutorMask& tutorMask);
 
     void StartStep(int step);
     void StartNextStep();
@@ -31,6 +31,8 @@ private:
     Inventory& inventory = Inject<Inventory>();
     TutorMask& tutorMask;
     DisposableGroup disposablesStep1;
+    /// True from the start of the first lesson until a passenger has come.
+    bool awaitsFirstPassenger = false;
     /// True while the game stands still because of a lesson, and for no other reason.
     bool ownsPause = false;
 };
