@@ -40,8 +40,12 @@ Desktop::Desktop(Edition edition, bool vsync)
 bool Desktop::Frame(float seconds) {
     const bool goOn = TakeEvents();
     preferences.Update(seconds);
-    game.GetEngine().Step(seconds);
-    window.Present(game.GetEngine().Draw());
+    const bool hidden = window.IsHidden();
+    audio.SetPaused(hidden);
+    if (!hidden) {
+        game.GetEngine().Step(seconds);
+        window.Present(game.GetEngine().Draw());
+    }
     return goOn;
 }
 

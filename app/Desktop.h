@@ -22,7 +22,8 @@ public:
 
     Desktop(Edition edition, bool vsync);
 
-    /// Takes the input, steps the game and shows it. False when the player wants to quit.
+    /// Takes the input, steps the game and shows it; behind a hidden window the game waits in
+    /// silence. False when the player wants to quit.
     bool Frame(float seconds);
 
     Game& GetGame() { return game; }

@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "platform/sdl/QuietStandardError.h"
 
+#include <utility>
+
 namespace carousel {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr int kBufferSamples = 1024;
 
 /// One for the source's clip, and the rest for one-shots that overlap.
 constexpr int kChannelsPerSource = 8;
+constexpr int kEveryChannel = -1;
 
 bool OpenDevice() {
     const QuietStandardError quiet;
@@ -93,6 +96,15 @@ AudioClip MixerAudio::Load(const std::filesystem::path& file) {
 AudioSource& MixerAudio::CreateSource(float volume) {
     const int firstChannel = static_cast<int>(sources.size()) * kChannelsPerSource;
     return *sources.emplace_back(std::make_unique<Source>(*this, firstChannel, volume));
+}
+
+void MixerAudio::SetPaused(bool value) {
+    if (!open || std::exchange(paused, value) == value)
+        return;
+    if (paused)
+        Mix_Pause(kEveryChannel);
+    else
+        Mix_Resume(kEveryChannel);
 }
 
 } // namespace carousel

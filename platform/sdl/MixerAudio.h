@@ -18,10 +18,14 @@ public:
     AudioClip Load(const std::filesystem::path& file) override;
     AudioSource& CreateSource(float volume) override;
 
+    /// Holds whatever is playing where it is, or lets it go on.
+    void SetPaused(bool value);
+
 private:
     class Source;
 
     bool open = false;
+    bool paused = false;
     std::vector<SdlPointer<Mix_Chunk, Mix_FreeChunk>> chunks;
     std::vector<std::unique_ptr<Source>> sources;
 };

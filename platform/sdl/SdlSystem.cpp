@@ -28,9 +28,10 @@ SdlSystem::SdlSystem() {
     std::signal(SIGINT, SIG_DFL);
 
     const QuietStandardError quiet;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackToNoDisplay()) {
+    if (const bool failed = SDL_Init(SDL_INIT_VIDEO) != 0; failed || FellBackToNoDisplay()) {
+        const std::string reason = failed ? SDL_GetError() : "there is no display";
         SDL_Quit();
-        throw FatalError("Cannot open a window: there is no display");
+        throw FatalError("Cannot open a window: " + reason);
     }
     TTF_Init();
     SDL_StopTextInput();

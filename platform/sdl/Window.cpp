@@ -67,6 +67,10 @@ void Window::Preload(std::span<const Sprite> sprites) {
         painter.Preload(sprite);
 }
 
+bool Window::IsHidden() const {
+    return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+}
+
 void Window::SetIcon(const Sprite& sprite) {
     SDL_SetWindowIcon(window.get(), Rasterise(sprite, kIconDensity).get());
 }

@@ -18,6 +18,9 @@ public:
     int QualityLevel() const override { return 1; }
     void Preload(std::span<const Sprite> sprites) override;
 
+    /// True while it is minimised, too.
+    bool IsHidden() const;
+
     void SetIcon(const Sprite& sprite);
     void Present(const DrawList& list);
     void OnTexturesLost() { painter.Forget(); }

@@ -7,7 +7,8 @@ build=$1
 home=$(mktemp -d)
 log=$home/log
 prefs=$home/carousel/prefs.json
-export XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy
+sound=$home/sound
+export XDG_DATA_HOME=$home SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$sound
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$home"' EXIT
 
@@ -30,6 +31,10 @@ until_true() {
 logged() { grep -qF -- "$1" "$log"; }
 saved() { grep -qE "\"$1\": $2,?\$" "$prefs" 2>/dev/null; }
 save() { mkdir -p "${prefs%/*}" && echo "$1" >"$prefs"; }
+
+# Both listen to the last half second that the sound driver has written.
+sounding() { (($(tail -c 44100 "$sound" | tr -d '\0' | wc -c) > 0)); }
+silent() { ! sounding; }
 
 # The window fills this display, so a place on the canvas is a fixed pixel.
 open_display() {
@@ -109,6 +114,29 @@ survive_a_kill() {
     quit TERM
 }
 
+# The first bag never leaves the drop-off, so the level is lost after some six seconds of play.
+wait_while_hidden() {
+    local level='{"WinsCount":1,"SpeedMove":3600,"cells":[{"id":0,"cT":14}]}'
+    open_display
+    save "{\"TutorialStep\": 4, \"Levels\": \"[${level//\"/\\\"}]\"}"
+    launch
+    local window=$(xdotool search --name '^Carousel$')
+    until_true 30 sounding
+    tap_until 0 -112 logged "attemptNum=2"
+
+    xdotool windowunmap --sync "$window"
+    until_true 30 silent
+    sleep 10
+    silent && ! logged LevelFail || fail "it played on while hidden"
+
+    xdotool windowmap --sync "$window"
+    until_true 30 sounding
+    until_true 120 logged LevelFail
+    xdotool windowunmap --sync "$window"
+    until_true 30 silent
+    quit TERM
+}
+
 edit_and_copy() {
     open_display
     launch carousel-editor
@@ -131,6 +159,7 @@ refuses() {
 
 refuse_to_start() {
     refuses "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$build/carousel"
+    refuses "nonesuch" env SDL_VIDEODRIVER=nonesuch "$build/carousel"
 
     open_display
     cp -r "$build/carousel" "$build/../data" "$home"
