@@ -24,6 +24,14 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     for library in sdl2 SDL2_image SDL2_ttf SDL2_mixer nlohmann_json libcurl; do
         pkg-config --exists "$library" 2>/dev/null || missing+=("$library")
     done
+    # Where CMakeLists.txt looks for it.
+    font=Quicksand-Bold.ttf
+    for folder in /usr/share/fonts /usr/local/share/fonts ~/.local/share/fonts ~/Library/Fonts; do
+        for below in . truetype/quicksand quicksand TTF; do
+            [ ! -f "$folder/$below/$font" ] || found_font=yes
+        done
+    done
+    [ -n "${found_font:-}" ] || missing+=("the font $font (in ~/.local/share/fonts)")
     [ ${#missing[@]} -eq 0 ] && exit 0
     echo "Please install: ${missing[*]}" >&2
     echo "On Debian, everything comes with: ${packages[*]}" >&2
@@ -49,4 +57,4 @@ fi
 echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install --yes --no-install-recommends "${missing[@]}"
+    apt-get install --yes --no-remove --no-install-recommends "${missing[@]}"

@@ -35,15 +35,15 @@ public:
     /// Binds one new T, constructed from the objects bound to `Needs`, which may be bound later.
     template <class T, class... Needs>
     void BindNew() {
-        Bind<T>([this] { return std::make_shared<T>(Get<Needs>()...); });
+        BindNewAs<T, T, Needs...>();
     }
 
     /// The same, for callers that know only an interface of T.
     template <class Interface, class T, class... Needs>
     void BindNewAs() {
-        Bind<Interface>([this]() -> std::shared_ptr<Interface> {
-            return std::make_shared<T>(Get<Needs>()...);
-        });
+        // Not `[this]`, which a class that needs nothing would leave unused.
+        Bind<Interface>(
+            [&]() -> std::shared_ptr<Interface> { return std::make_shared<T>(Get<Needs>()...); });
     }
 
     /// Throws unless exactly one object is bound to T.
