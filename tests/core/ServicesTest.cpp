@@ -31,6 +31,12 @@ TEST_F(ServicesTest, TheTimersRunThroughAPauseAtTheLevelsPaceAndTheGamesSpeed) {
     Wait(1.1f);
     Hub().TimeScale.Set(0.25f);
     EXPECT_NEAR(SecondsUntil(Hub().CreateItem), 4.4, 0.02);
+    EXPECT_NEAR(SecondsUntil(Hub().CreateItem), 8.8, 0.02);
+    for (ReactiveCommand<>* tick : {&Hub().SwitchingCommand, &Hub().CreateOrderCommand}) {
+        SecondsUntil(*tick);
+        EXPECT_NEAR(SecondsUntil(*tick), 12, 0.02);
+    }
+    SecondsUntil(Hub().CreateItem);
 
     Hub().TimeScale.Set(1);
     Data().CurrentLevel.Set(14);

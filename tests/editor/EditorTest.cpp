@@ -75,10 +75,12 @@ TEST_F(EditorTest, ALevelIsBuiltTunedSavedTestedAndThenPlayedInTheGame) {
     EXPECT_EQ(clipboard.text, ToJson(expected));
 
     Press("Toolbar/Play");
+    EXPECT_FALSE(Shows("belt/cell"));
     ASSERT_TRUE(SimplePlayer(*this).PlayUntil([&] { return IsShown("WinPopup/Body"); }, 90));
     EXPECT_FALSE(CanTap(Find("Toolbar/Save")) || CanTap(Find("Toolbar/Play")));
     Press("WinPopup/Next");
     EXPECT_FALSE(Data().GameState.Value() || IsPaused());
+    EXPECT_TRUE(Shows("belt/cell"));
     EXPECT_EQ(Board().Cells()[23]->GetConveyorType(), SwitchUp);
 
     store.values = store.flushed;
@@ -141,6 +143,10 @@ TEST_F(EditorTest, EveryCellAndEveryKindIsInReachAndATapOutsideChangesNothing) {
     const std::vector<BuildButton*> buttons = All<BuildButton>();
     EXPECT_EQ(std::ranges::count_if(buttons, [&](auto* kind) { return CanTap(kind->GetNode()); }),
               29);
+    for (int type = 1; type < kConveyorTypeCount; ++type) {
+        EXPECT_EQ(buttons.at(type)->GetNode().Find("Preview")->Child(0).Name(),
+                  NameOf(static_cast<ConveyorType>(type)));
+    }
     Tap(Vec2{0, 300});
     Wait(0.3f);
     EXPECT_EQ(Board().Cells()[19]->GetConveyorType(), LineDownStart);

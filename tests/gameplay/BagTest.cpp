@@ -45,7 +45,11 @@ protected:
 };
 
 TEST_F(BagTest, RidesAtTheLevelsPaceAndFollowsSpeedAndPause) {
-    Build({{8, LineDownStart}, {15, LineDown}, {22, TurnDownRight}, {23, LineRight}});
+    Build({{8, LineDownStart},
+           {15, LineDown},
+           {22, TurnDownRight},
+           {23, LineRight},
+           {24, LineRight}});
     const BagItem& bag = Send(8);
     EXPECT_NEAR(SecondsToReach(bag, 8, {0, -25}), 0.75, 0.02);
     EXPECT_NEAR(SecondsToReach(bag, 15, {0, -25}), 1, 0.02);
@@ -56,6 +60,7 @@ TEST_F(BagTest, RidesAtTheLevelsPaceAndFollowsSpeedAndPause) {
     Hub().TimeScale.Set(0.25f);
     Hub().Pause.Set(false);
     EXPECT_NEAR(SecondsToReach(bag, 23, {25, 0}), 2, 0.02);
+    EXPECT_NEAR(SecondsToReach(bag, 24, {25, 0}), 4, 0.02);
     EXPECT_THAT(Errors(), ElementsAre("error: Not next cell"));
 }
 

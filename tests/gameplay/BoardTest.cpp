@@ -108,6 +108,7 @@ TEST(BoardLayout, PlayTrimsEmptyBordersAndShrinksTallLevels) {
         const auto isShown = [](const Cell* cell) { return cell->GetNode().IsActiveSelf(); };
         EXPECT_EQ(std::ranges::count_if(game.Board().Cells(), isShown), shown) << level;
         EXPECT_EQ(game.Board().GetNode().LocalScale().x, scale) << level;
+        EXPECT_EQ(game.Shows("belt/cell"), edition == Edition::Editor) << level;
     }
 }
 

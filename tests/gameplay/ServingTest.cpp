@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace carousel {
 namespace {
 
@@ -60,7 +62,39 @@ protected:
     }
 };
 
+TEST_F(ServingTest, BagsAndPassengersComeInTheLevelsColoursAndEachLooksItsOwn) {
+    Data().GetCurrentLevel().CountTypesItems = 10;
+    Data().GetCurrentLevel().PassengersCountClicker = 3;
+    const GameSettings& settings = Get<GameSettings>();
+    std::set<std::string> bagDrawings;
+    std::set<std::string> cartDrawings;
+    for (int round = 0; round < 100; ++round) {
+        Hub().RestartGame.Execute();
+        Hub().CreateItem.Execute();
+        CallPassenger();
+        Step();
+        const BagItem& bag = *Bags().at(0);
+        const Sprite* picture = bag.GetNode().Get<Image>()->sprite;
+        ASSERT_EQ(picture, settings.bagsSprites.at(bag.ID()));
+        bagDrawings.insert(picture->svg);
+
+        // The card's first children are the cart and its three places.
+        const Node& card = Passenger()->GetNode();
+        const int wanted = Passenger()->ID();
+        ASSERT_EQ(card.Child(0).Get<Image>()->sprite, settings.cartSprites.at(wanted));
+        for (const int place : {1, 2, 3})
+            ASSERT_EQ(card.Child(place).Get<Image>()->sprite, settings.bagsSprites.at(wanted));
+        cartDrawings.insert(settings.cartSprites.at(wanted)->svg);
+    }
+    EXPECT_EQ(bagDrawings.size(), 10u);
+    EXPECT_EQ(cartDrawings.size(), 3u);
+}
+
 TEST_F(ServingTest, APassengerTakesThreeBagsPaysAndIsCountedOnceGone) {
+    Hub().Pause.Set(true);
+    CallPassenger();
+    EXPECT_FALSE(Passenger()) << "nobody comes during a pause";
+    Hub().Pause.Set(false);
     CallPassenger();
     CallPassenger();
     EXPECT_EQ(Get<Orders>().GetOrders().size(), 1u);
@@ -186,13 +220,26 @@ TEST_F(ServingTest, TheCountdownBeginsAgainAfterAPauseAndEndsInTheLosePopup) {
     EXPECT_THAT(Bags(), IsEmpty());
 }
 
+TEST_F(ServingTest, TheTimeBoostSlowsTheCountdownWhileTheLightBlinksOn) {
+    Hub().TimeScale.Set(0.25f);
+    BlockTheDropoff();
+    Wait(0.25f);
+    for (int half = 0; half < 8; ++half, Wait(0.5f)) {
+        const bool red = half % 2 == 1;
+        EXPECT_EQ(Shows("belt/alarm"), red) << half;
+        EXPECT_EQ(Shows("belt/dropoff_red"), red) << half;
+        EXPECT_EQ(Reads("5"), half == 0) << half;
+    }
+    EXPECT_TRUE(Reads("4"));
+}
+
 TEST_F(ServingTest, ATickThatFindsTheSpotFreeSavesTheLevel) {
     BlockTheDropoff();
     Wait(3);
     Hub().CreateItem.Execute();
     Wait(9);
     EXPECT_EQ(Bags().size(), 2u);
-    EXPECT_FALSE(IsShown("LosePopup/Body"));
+    EXPECT_FALSE(IsShown("LosePopup/Body") || Shows("ui/countdown"));
 }
 
 TEST_F(ServingTest, AWinBehindTheLosePopupTakesItsPlace) {

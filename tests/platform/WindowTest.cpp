@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace carousel {
 namespace {
 
@@ -42,6 +44,40 @@ TEST(Window, OneTouchIsOneTap) {
     EXPECT_TRUE(window.ToPointerEvent(echo));
     echo.button.which = SDL_TOUCH_MOUSEID;
     EXPECT_FALSE(window.ToPointerEvent(echo));
+}
+
+TEST(Painter, DrawsPicturesBeltsAndTextWhereTheyBelong) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const SdlSystem system;
+    const SurfacePointer screen(
+        SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_RGBA32));
+    const SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(
+        SDL_CreateSoftwareRenderer(screen.get()));
+    const SpriteLibrary sprites(AssetsOf(Edition::Game, kDataFolder));
+    Painter painter(*renderer, CAROUSEL_FONT, Viewport(kCanvasSize));
+
+    const Affine toWorld{kRight * kCanvasScale, kUp * kCanvasScale, {}};
+    const Rect area{{20, 100}, {70, 150}};
+    const auto corner = [&](float x, float y) { return toWorld.Point(area.At({x, y})); };
+    const Rib ribs[] = {{corner(0, 0), corner(1, 0)}, {corner(0, 1), corner(1, 1)}};
+    const DrawList items = {
+        QuadDraw{&sprites.Get("bags/suitcase"), toWorld, area, kUnitRect, kWhite},
+        RibbonDraw{&sprites.Get("belt/straight"), ribs, 0, 1},
+        TextDraw{"250", toWorld, area, {20, kWhite}}};
+    for (const auto& item : items) {
+        painter.Paint({item});
+        SDL_RenderFlush(renderer.get());
+        std::set<Uint32> inside;
+        std::set<Uint32> outside;
+        for (int i = 0; i < screen->w * screen->h; ++i) {
+            const int x = i % screen->w;
+            const int y = i / screen->w;
+            const bool inArea = x >= 199 && x <= 250 && y >= 169 && y <= 220;
+            (inArea ? inside : outside).insert(static_cast<const Uint32*>(screen->pixels)[i]);
+        }
+        EXPECT_GT(inside.size(), 3u) << item.index();
+        EXPECT_EQ(outside.size(), 1u) << item.index();
+    }
 }
 
 TEST(Art, EverySpriteFillsItsPixelsAtAnOddDensity) {

@@ -1,5 +1,7 @@
 #include "tests/support/Stage.h"
 
+#include "engine/assets/SpriteLibrary.h"
+
 namespace carousel {
 
 Node& Stage::Find(std::string_view path) const {
@@ -24,6 +26,14 @@ bool Stage::Reads(std::string_view text) const {
     return std::ranges::any_of(engine->Draw(), [text](const auto& item) {
         const auto* label = std::get_if<TextDraw>(&item);
         return label && label->text == text;
+    });
+}
+
+bool Stage::Shows(std::string_view spriteName) const {
+    const Sprite* sprite = &Get<SpriteLibrary>().Get(spriteName);
+    return std::ranges::any_of(engine->Draw(), [sprite](const auto& item) {
+        const auto* quad = std::get_if<QuadDraw>(&item);
+        return quad && quad->sprite == sprite;
     });
 }
 

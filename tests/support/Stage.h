@@ -41,6 +41,8 @@ public:
     /// Whether a tap on the node would reach it.
     bool CanTap(const Node& node) const;
     bool Reads(std::string_view text) const;
+    /// Whether the sprite of that name is drawn anywhere.
+    bool Shows(std::string_view spriteName) const;
     std::size_t NodeCount() const;
 
     MGame& Hub() const { return Get<MGame>(); }

@@ -79,11 +79,13 @@ TEST_F(HudTest, ShortOfMoneyABoostCostsAWholeAdvert) {
     int sweeps = 0;
     DisposableGroup group;
     Hub().ClearInventoryCommand.Subscribe(group, [&] { ++sweeps; });
+    const Image& currency = *Find("ClearBoost/Cost").Child(0).Get<Image>();
     Press("ClearBoost");
     EXPECT_TRUE(IsShown("ClearBoost/Label"));
+    EXPECT_EQ(currency.sprite, &Get<SpriteLibrary>().Get("ui/coin"));
     Press("ClearBoost");
     EXPECT_FALSE(IsShown("ClearBoost/Label"));
-    EXPECT_EQ(Find("ClearBoost/Cost").Child(0).Get<Image>()->sprite, Get<GameSettings>().AdsSprite);
+    EXPECT_EQ(currency.sprite, &Get<SpriteLibrary>().Get("ui/advert"));
 
     for (const auto& [seconds, expected] : {std::pair(4.0f, 2), std::pair(5.0f, 3)}) {
         Press("ClearBoost");
@@ -110,6 +112,7 @@ TEST_F(HudTest, TheSettingsSwitchTheDevicesAndSurviveARestart) {
     Press("LevelPopup/Start");
     Press("Menu");
     EXPECT_TRUE(IsPaused());
+    EXPECT_THAT(haptics.felt, ElementsAre(std::pair(HapticPreset::Selection, 2)));
 
     audio.heard.clear();
     Press("SettingsPopup/Music");

@@ -32,15 +32,21 @@ logged() { grep -qF -- "$1" "$log"; }
 saved() { grep -qE "\"$1\": $2,?\$" "$prefs" 2>/dev/null; }
 save() { mkdir -p "${prefs%/*}" && echo "$1" >"$prefs"; }
 
-# Both listen to the last half second that the sound driver has written.
-sounding() { (($(tail -c 44100 "$sound" | tr -d '\0' | wc -c) > 0)); }
-silent() { ! sounding; }
+# The sound driver writes what would be heard to a file. These listen to its last half second.
+silent() { tail -c 44100 "$sound" | holds_no_sound; }
+sounding() { [ -s "$sound" ] && ! silent; }
+holds_no_sound() { (($(tr -d '\0' | wc -c) == 0)); }
 
 # The window fills this display, so a place on the canvas is a fixed pixel.
 open_display() {
-    Xvfb -displayfd 3 -noreset -screen 0 540x960x24 3>"$home/display" 2>/dev/null &
+    Xvfb -displayfd 3 -noreset -screen 0 540x960x24 -fbdir "$home" 3>"$home/display" 2>/dev/null &
     until_true 30 test -s "$home/display"
     export DISPLAY=:$(<"$home/display")
+}
+
+# The display's file ends with its pixels, of four bytes each.
+shows_a_picture() {
+    (($(tail -c $((540 * 960 * 4)) "$home/Xvfb_screen0" | od -An -tx4 -w4 | sort -u | wc -l) > 100))
 }
 
 # tap X Y, in canvas units from the centre, with y up
@@ -76,6 +82,7 @@ win_first_level() {
 play_and_resume() {
     open_display
     launch
+    until_true 30 shows_a_picture
     win_first_level
     tap_until 0 -112 logged "LevelStart level=1"
     quit TERM
@@ -89,12 +96,13 @@ play_and_resume() {
 
 lose_and_restart() {
     open_display
-    save '{"CurrentLevel": 1, "TutorialStep": 4}'
+    save '{"CurrentLevel": 1, "TutorialStep": 4, "MusicValue": 0}'
     launch
     tap_until 0 -112 logged "LevelStart level=1 attemptNum=2"
     until_true 300 logged "LevelFail level=1 attemptNum=2"
     tap_until 0 -112 logged "LevelStart level=1 attemptNum=3"
     quit TERM
+    ! holds_no_sound <"$sound" || fail "no click and no popup was heard"
 }
 
 survive_a_kill() {
