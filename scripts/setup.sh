@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever is missing of what the game needs to build, run and be tested.
-# With --extras, also what only its developers want: screenshots and faster rebuilds.
+# With --extras, also what only its developers want: screenshots, faster rebuilds, a window manager
+# to minimise the game under, and the sanitizers for a clang build.
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip
 )
 if [ "${1:-}" = --extras ]; then
-    packages+=(imagemagick ccache)
+    packages+=(imagemagick ccache openbox libclang-rt-dev)
 fi
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
